@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gen/text/encoding.h"
+
+namespace kolvane::cli {
+
+// How texts cross between the command line, files and streams on one side and the
+// engine's GB18030 on the other.
+class BoundaryEncoding {
+ public:
+  // The locale's encoding (plain ASCII is taken as UTF-8, its superset).
+  static BoundaryEncoding FromLocale();
+  // "gb18030" or "gbk" pass bytes through; any other name the system knows converts.
+  static std::optional<BoundaryEncoding> Named(std::string_view name);
+
+  bool PassesThrough() const { return passThrough_; }
+  const std::string& Name() const { return name_; }
+
+  // Outside bytes to engine bytes; nothing when they are invalid in the outside encoding.
+  std::optional<std::string> ToEngine(std::string_view text) const;
+  std::optional<std::string> FromEngine(std::string_view text) const;
+
+ private:
+  BoundaryEncoding(std::string name, bool passThrough)
+      : name_(std::move(name)), passThrough_(passThrough) {}
+
+  std::string name_;
+  bool passThrough_;
+};
+
+}  // namespace kolvane::cli

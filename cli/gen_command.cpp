@@ -1,0 +1,104 @@
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cli/boundary_encoding.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/stdout_sink.h"
+#include "gen/generation_run.h"
+
+namespace kolvane::cli {
+namespace {
+
+const OptionTable kGenOptions{
+    {"--start", "--end", "--template", "--template-file", "--rule1", "--rule2", "--encoding"},
+    {"--line-breaks", "--help"},
+    false};
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
+}
+
+// Fills one engine text from an option's outside bytes; false after reporting.
+bool TakeText(const BoundaryEncoding& encoding, std::string_view option, const std::string& raw,
+              std::string& target) {
+  auto converted = encoding.ToEngine(raw);
+  if (!converted) {
+    ReportUsageError(
+        ("the value of " + std::string(option) + " is not valid " + encoding.Name()).c_str());
+    return false;
+  }
+  target = std::move(*converted);
+  return true;
+}
+
+void WriteMessage(const BoundaryEncoding& encoding, const std::string& engineText) {
+  std::string line = encoding.FromEngine(engineText).value_or(engineText) + "\n";
+  [[maybe_unused]] auto ignored = write(2, line.data(), line.size());
+}
+
+}  // namespace
+
+int RunGenCommand(std::span<char* const> args) {
+  auto parsedOrError = ParseArguments(args, kGenOptions);
+  if (auto* error = std::get_if<UsageError>(&parsedOrError)) {
+    return ReportUsageError(error->reason.c_str());
+  }
+  const auto& parsed = std::get<ParsedArguments>(parsedOrError);
+  if (parsed.Has("--help")) {
+    PrintUsage(1);
+    return kExitOk;
+  }
+  auto encoding = parsed.values.contains("--encoding")
+                      ? BoundaryEncoding::Named(parsed.Value("--encoding"))
+                      : BoundaryEncoding::FromLocale();
+  if (!encoding) return ReportUsageError("unknown encoding given to --encoding");
+
+  std::string templateRaw = parsed.Value("--template");
+  std::string_view templateOption = "--template";
+  if (parsed.values.contains("--template-file")) {
+    if (parsed.values.contains("--template")) {
+      return ReportUsageError("--template and --template-file cannot both be given");
+    }
+    const std::string path = parsed.Value("--template-file");
+    auto bytes = ReadFile(path);
+    if (!bytes) {
+      return ReportUsageError(("cannot read the template file " + path).c_str());
+    }
+    templateRaw = std::move(*bytes);
+    templateOption = "--template-file";
+  }
+
+  GenerationInput input;
+  input.lineBreaks = parsed.Has("--line-breaks");
+  if (!TakeText(*encoding, "--start", parsed.Value("--start"), input.startText) ||
+      !TakeText(*encoding, "--end", parsed.Value("--end"), input.endText) ||
+      !TakeText(*encoding, templateOption, templateRaw, input.templateText) ||
+      !TakeText(*encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
+      !TakeText(*encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
+    return kExitUsage;
+  }
+
+  if (auto missing = FindMissingInput(input)) {
+    WriteMessage(*encoding, missing->message);
+    return kExitFailure;
+  }
+  StdoutSink sink(*encoding);
+  StreamGeneration(input, sink);
+  if (!sink.Flush()) {
+    WriteMessage(*encoding,
+                 std::string("kolvane-cli: writing the output failed: ") + std::strerror(errno));
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace kolvane::cli

@@ -1,0 +1,46 @@
+#include <unistd.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace kolvane::cli {
+
+constexpr std::string_view kUsage =
+    "usage: kolvane-cli gen --start S --end E (--template T | --template-file F)\n"
+    "                       [--rule1 R] [--rule2 R] [--line-breaks] [--encoding NAME]\n"
+    "       kolvane-cli --help\n"
+    "\n"
+    "gen   writes one copy of the template per counter value from S to E, with _|_\n"
+    "      replaced by the counter, _||_ by rule 1 and _|||_ by rule 2\n"
+    "\n"
+    "Texts are read and written in the locale's encoding; --encoding gb18030 (or gbk)\n"
+    "passes bytes through unchanged, another name converts from and to that encoding.\n";
+
+void PrintUsage(int fd) {
+  [[maybe_unused]] auto ignored = write(fd, kUsage.data(), kUsage.size());
+}
+
+int ReportUsageError(const char* reason) {
+  const std::string line = std::string("kolvane-cli: ") + reason + "\n";
+  [[maybe_unused]] auto ignored = write(2, line.data(), line.size());
+  PrintUsage(2);
+  return kExitUsage;
+}
+
+}  // namespace kolvane::cli
+
+int main(int argc, char** argv) {
+  using namespace kolvane::cli;
+  const std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+  if (args.empty()) return ReportUsageError("no command given");
+  const std::string_view command = args.front();
+  if (command == "--help" || command == "-h" || command == "help") {
+    PrintUsage(1);
+    return kExitOk;
+  }
+  if (command == "gen") return RunGenCommand(args.subspan(1));
+  return ReportUsageError(("unknown command " + std::string(command)).c_str());
+}

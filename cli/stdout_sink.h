@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/boundary_encoding.h"
+#include "gen/output_sink.h"
+
+namespace kolvane::cli {
+
+// Collects engine bytes into large blocks and writes them to a file descriptor in the
+// boundary encoding.
+class StdoutSink final : public OutputSink {
+ public:
+  StdoutSink(const BoundaryEncoding& encoding, int fd = 1);
+  ~StdoutSink() override;
+
+  bool Append(std::string_view bytes) override;
+  // Writes what is buffered; false when writing or converting failed.
+  bool Flush();
+  bool Failed() const { return failed_; }
+
+ private:
+  bool WriteAll(std::string_view bytes);
+
+  int fd_;
+  std::unique_ptr<EncodingConverter> converter_;  // none when bytes pass through
+  std::string buffer_;
+  std::string converted_;
+  bool failed_ = false;
+};
+
+}  // namespace kolvane::cli

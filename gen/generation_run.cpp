@@ -1,0 +1,82 @@
+#include "gen/generation_run.h"
+
+#include <algorithm>
+
+#include "gen/markers.h"
+#include "gen/rule_markers.h"
+#include "gen/text/number_text.h"
+#include "gen/text/replace_subtext.h"
+
+namespace kolvane {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+// Beyond this the output grows as it goes instead of being reserved up front.
+constexpr std::uint64_t kMaxReservation = 256u << 20;
+
+MissingInput Missing(InputBox box) {
+  switch (box) {
+    case InputBox::Start:
+      return {box, "\xc7\xeb\xca\xe4\xc8\xeb\xc6\xf0\xca\xbc\xca\xfd\xd6\xb5\xa3\xa1"};
+    case InputBox::End:
+      return {box, "\xc7\xeb\xca\xe4\xc8\xeb\xd6\xd5\xd6\xb9\xca\xfd\xd6\xb5\xa3\xa1"};
+    case InputBox::Template:
+      break;
+  }
+  return {box,
+          "\xc7\xeb\xd4\xda\xd7\xf3\xb2\xe0\xce\xc4\xb1\xbe\xbf\xf2\xca\xe4\xc8\xeb\xc4\xa3\xb0"
+          "\xe5\xce\xc4\xb1\xbe\xa3\xa1"};
+}
+
+std::uint64_t EstimatedSize(const GenerationInput& input) {
+  const std::uint64_t perLine =
+      input.templateText.size() + 11 + (input.lineBreaks ? kLineBreak.size() : 0);
+  const std::uint64_t lines = LineCount(input);
+  return lines > kMaxReservation / perLine ? kMaxReservation : lines * perLine;
+}
+
+}  // namespace
+
+std::optional<MissingInput> FindMissingInput(const GenerationInput& input) {
+  if (input.startText.empty()) return Missing(InputBox::Start);
+  if (input.endText.empty()) return Missing(InputBox::End);
+  if (input.templateText.empty()) return Missing(InputBox::Template);
+  return std::nullopt;
+}
+
+std::uint64_t LineCount(const GenerationInput& input) {
+  const std::int64_t start = TextToInteger(input.startText);
+  const std::int64_t end = TextToInteger(input.endText);
+  return start > end ? 0 : static_cast<std::uint64_t>(end - start) + 1;
+}
+
+bool StreamGeneration(const GenerationInput& input, OutputSink& sink) {
+  const std::int32_t start = TextToInteger(input.startText);
+  const std::int32_t end = TextToInteger(input.endText);
+  std::string counterText;
+  std::string line;
+  // A 64-bit counter so that a run ending at the largest integer stops instead of wrapping.
+  for (std::int64_t i = start; i <= end; ++i) {
+    const auto counter = static_cast<std::int32_t>(i);
+    const std::string filled =
+        FillRuleMarkers(input.templateText, counter, input.rule1Text, input.rule2Text);
+    counterText.clear();
+    AppendIntegerText(counterText, counter);
+    line.clear();
+    AppendReplaced(line, filled, kCounterMarker, counterText);
+    if (input.lineBreaks) line.append(kLineBreak);
+    if (!sink.Append(line)) return false;
+  }
+  return true;
+}
+
+GenerationOutcome RunGeneration(const GenerationInput& input) {
+  if (auto missing = FindMissingInput(input)) return {{}, std::move(missing)};
+  GenerationOutcome outcome;
+  outcome.output.reserve(EstimatedSize(input));
+  StringSink sink(outcome.output);
+  StreamGeneration(input, sink);
+  return outcome;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gen/generation_input.h"
+#include "gen/generation_outcome.h"
+#include "gen/output_sink.h"
+
+namespace kolvane {
+
+// The first of the start, end and template boxes that is empty, with its message.
+std::optional<MissingInput> FindMissingInput(const GenerationInput& input);
+
+// How many lines the run makes: end - start + 1, or 0 when start > end.
+std::uint64_t LineCount(const GenerationInput& input);
+
+// Writes every line of the run into `sink`, without checking for missing input.
+// False when the sink stopped the run early.
+bool StreamGeneration(const GenerationInput& input, OutputSink& sink);
+
+// The whole run: the joined lines, or the first missing input.
+GenerationOutcome RunGeneration(const GenerationInput& input);
+
+}  // namespace kolvane

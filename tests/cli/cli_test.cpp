@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cli_runner.h"
+
+namespace kolvane::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TEST(CliGenTest, WritesTheRunToStdout) {
+  const CliResult result =
+      RunCli({"gen", "--start", "1", "--end", "3", "--template", "a_|_b", "--line-breaks"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "a1b\r\na2b\r\na3b\r\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(CliGenTest, ConvertsTheLocaleEncodingBothWays) {
+  EXPECT_EQ(RunCli({"gen", "--start=1", "--end=2", "--template=\xE4\xB8\xAD_|_"}).out,
+            "\xE4\xB8\xAD"
+            "1\xE4\xB8\xAD"
+            "2");
+  // An emoji survives the round trip through the engine's encoding.
+  EXPECT_EQ(RunCli({"gen", "--start", "1", "--end", "1", "--template", "\xF0\x9F\x98\x80"}).out,
+            "\xF0\x9F\x98\x80");
+}
+
+TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
+  const CliResult result = RunCli({"gen", "--encoding", "gb18030", "--start", "1", "--end", "2",
+                                   "--template", "\xD6\xD0_|_\xFF"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "\xD6\xD0"
+            "1\xFF\xD6\xD0"
+            "2\xFF");
+}
+
+TEST(CliGenTest, ReadsTheTemplateFromAFile) {
+  const std::string path = ::testing::TempDir() + "kolvane-template.txt";
+  std::ofstream(path, std::ios::binary) << "line _|_\n";
+  const CliResult result = RunCli({"gen", "--start", "9", "--end", "10", "--template-file", path});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "line 9\nline 10\n");
+}
+
+TEST(CliGenTest, MissingInputPrintsItsMessageAndFails) {
+  const CliResult result = RunCli({"gen", "--start", "1", "--end", "", "--template", "x"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE7\xBB\x88\xE6\xAD\xA2"
+            "\xE6\x95\xB0\xE5\x80\xBC\xEF\xBC\x81\n");  // 请输入终止数值！
+  EXPECT_EQ(RunCli({"gen", "--end", "1", "--template", "x"}).exitCode, 1);
+}
+
+TEST(CliGenTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"frobnicate"},
+      {"gen", "--bogus"},
+      {"gen", "--start"},
+      {"gen", "--start", "1", "--end", "2", "--template", "\xFF"},
+      {"gen", "--encoding", "no-such-encoding", "--start", "1"},
+      {"gen", "--template-file", "/nonexistent/kolvane"},
+  };
+  for (const auto& args : bad) {
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, StartsWith("kolvane-cli: "));
+    EXPECT_THAT(result.err, HasSubstr("usage:"));
+  }
+  EXPECT_THAT(RunCli({"gen", "--template", "\xFF", "--start", "1"}).err, HasSubstr("--template"));
+}
+
+TEST(CliGenTest, HelpPrintsTheUsage) {
+  const CliResult result = RunCli({"gen", "--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.out, StartsWith("usage:"));
+}
+
+}  // namespace
+}  // namespace kolvane::testing

@@ -1,0 +1,102 @@
+#include "gen/generation_run.h"
+
+#include <gtest/gtest.h>
+
+namespace kolvane {
+namespace {
+
+GenerationInput Input(std::string start, std::string end, std::string templateText,
+                      bool lineBreaks = false) {
+  GenerationInput input;
+  input.startText = std::move(start);
+  input.endText = std::move(end);
+  input.templateText = std::move(templateText);
+  input.lineBreaks = lineBreaks;
+  return input;
+}
+
+std::string Output(const GenerationInput& input) {
+  const GenerationOutcome outcome = RunGeneration(input);
+  EXPECT_TRUE(outcome.HasOutput());
+  return outcome.output;
+}
+
+TEST(GenerationRunTest, RepeatsTheTemplateOverTheRange) {
+  struct Case {
+    GenerationInput input;
+    std::string expected;
+  } cases[] = {
+      {Input("1", "3", "a_|_b"), "a1ba2ba3b"},
+      {Input("1", "3", "a_|_b", true), "a1b\r\na2b\r\na3b\r\n"},
+      {Input("-1", "1", "_|_,"), "-1,0,1,"},
+      {Input("5", "4", "x"), ""},
+      {Input("7", "7", "[_|_]"), "[7]"},
+      {Input("abc", "2", "_|_"), "012"},
+      {Input("  5", "5.9", "_|_"), "5"},
+      {Input("   ", "1", "_|_;"), "0;1;"},
+      {Input("1", "2", "plain", true), "plain\r\nplain\r\n"},
+      {Input("5", "5", "_|_|_"), "5|_"},
+      {Input("1", "1", "_||_ _|||_"), "_||_ _|||_"},
+      {Input("\xA3\xB1", "2", "\xD6\xD0_|_"),
+       "\xD6\xD0"
+       "1\xD6\xD0"
+       "2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Output(c.input), c.expected)
+        << c.input.startText << ".." << c.input.endText << " '" << c.input.templateText << "'";
+  }
+}
+
+TEST(GenerationRunTest, StopsAtTheEdgesOfTheIntegerRange) {
+  EXPECT_EQ(Output(Input("2147483647", "2147483647", "_|_")), "2147483647");
+  EXPECT_EQ(Output(Input("2147483645", "2147483647", "_|_ ")), "2147483645 2147483646 2147483647 ");
+  EXPECT_EQ(Output(Input("-2147483648", "-2147483647", "_|_ ")), "-2147483648 -2147483647 ");
+  // "2147483648" wraps to the smallest integer, so this range is empty.
+  EXPECT_EQ(Output(Input("0", "2147483648", "_|_")), "");
+}
+
+TEST(GenerationRunTest, ReportsTheFirstMissingInputInOrder) {
+  struct Case {
+    GenerationInput input;
+    InputBox box;
+    std::string message;
+  } cases[] = {
+      {Input("", "", ""), InputBox::Start,
+       "\xc7\xeb\xca\xe4\xc8\xeb\xc6\xf0\xca\xbc\xca\xfd\xd6\xb5\xa3\xa1"},
+      {Input("", "2", "x"), InputBox::Start,
+       "\xc7\xeb\xca\xe4\xc8\xeb\xc6\xf0\xca\xbc\xca\xfd\xd6\xb5\xa3\xa1"},
+      {Input("1", "", ""), InputBox::End,
+       "\xc7\xeb\xca\xe4\xc8\xeb\xd6\xd5\xd6\xb9\xca\xfd\xd6\xb5\xa3\xa1"},
+      {Input("1", "2", ""), InputBox::Template,
+       "\xc7\xeb\xd4\xda\xd7\xf3\xb2\xe0\xce\xc4\xb1\xbe\xbf\xf2\xca\xe4\xc8\xeb\xc4\xa3\xb0\xe5"
+       "\xce\xc4\xb1\xbe\xa3\xa1"},
+  };
+  for (const auto& c : cases) {
+    const GenerationOutcome outcome = RunGeneration(c.input);
+    ASSERT_FALSE(outcome.HasOutput());
+    EXPECT_EQ(outcome.missingInput->box, c.box);
+    EXPECT_EQ(outcome.missingInput->message, c.message);
+  }
+}
+
+TEST(GenerationRunTest, ASinkCanStopTheRun) {
+  struct FirstTwoLines final : OutputSink {
+    std::string text;
+    int lines = 0;
+    bool Append(std::string_view bytes) override {
+      text.append(bytes);
+      return ++lines < 2;
+    }
+  } sink;
+  EXPECT_FALSE(StreamGeneration(Input("1", "2147483647", "_|_;"), sink));
+  EXPECT_EQ(sink.text, "1;2;");
+}
+
+TEST(GenerationRunTest, CountsLinesOverTheFullRange) {
+  EXPECT_EQ(LineCount(Input("-2147483648", "2147483647", "x")), 4294967296u);
+  EXPECT_EQ(LineCount(Input("3", "1", "x")), 0u);
+}
+
+}  // namespace
+}  // namespace kolvane
