@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <utility>
+
+#include "eval/decimal.h"
+
+namespace kolvane {
+namespace {
+
+using Limbs = std::vector<std::uint32_t>;
+constexpr std::uint64_t kBase = 1000000000;
+constexpr int kDigits = 9;
+
+std::int32_t LimbsFor(std::int64_t digits) {
+  return static_cast<std::int32_t>((digits + kDigits - 1) / kDigits);
+}
+
+struct QuotientAndRemainder {
+  Limbs quotient;
+  Limbs remainder;
+};
+
+void Trim(Limbs& limbs) {
+  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+}
+
+// Short division, O(n).
+QuotientAndRemainder DivideBySmall(const Limbs& numerator, std::uint32_t divisor) {
+  Limbs quotient(numerator.size());
+  std::uint64_t remainder = 0;
+  for (std::size_t i = numerator.size(); i-- > 0;) {
+    const std::uint64_t current = remainder * kBase + numerator[i];
+    quotient[i] = static_cast<std::uint32_t>(current / divisor);
+    remainder = current % divisor;
+  }
+  Trim(quotient);
+  Limbs rest;
+  if (remainder != 0) rest.push_back(static_cast<std::uint32_t>(remainder));
+  return {std::move(quotient), std::move(rest)};
+}
+
+// Subtracts factor * divisor from the divisor.size() + 1 limbs of `window`; false when that went
+// below zero, in which case the window holds the result plus kBase^(divisor.size() + 1).
+bool SubtractMultiple(std::uint32_t* window, const Limbs& divisor, std::uint64_t factor) {
+  std::uint64_t carry = 0;
+  std::int64_t borrow = 0;
+  for (std::size_t i = 0; i < divisor.size(); ++i) {
+    const std::uint64_t product = factor * divisor[i] + carry;
+    carry = product / kBase;
+    std::int64_t limb =
+        std::int64_t{window[i]} - static_cast<std::int64_t>(product % kBase) - borrow;
+    borrow = limb < 0 ? 1 : 0;
+    window[i] = static_cast<std::uint32_t>(limb + borrow * static_cast<std::int64_t>(kBase));
+  }
+  std::int64_t top =
+      std::int64_t{window[divisor.size()]} - static_cast<std::int64_t>(carry) - borrow;
+  const bool nonNegative = top >= 0;
+  window[divisor.size()] = static_cast<std::uint32_t>(nonNegative ? top : top + kBase);
+  return nonNegative;
+}
+
+void AddBack(std::uint32_t* window, const Limbs& divisor) {
+  std::uint32_t carry = 0;
+  for (std::size_t i = 0; i < divisor.size(); ++i) {
+    const std::uint32_t limb = window[i] + divisor[i] + carry;
+    carry = limb >= kBase ? 1 : 0;
+    window[i] = static_cast<std::uint32_t>(limb - carry * kBase);
+  }
+  window[divisor.size()] = static_cast<std::uint32_t>((window[divisor.size()] + carry) % kBase);
+}
+
+// Knuth's algorithm D in base 10^9, O(n*m) for a quotient of n and a divisor of m >= 2 limbs.
+QuotientAndRemainder DivideLong(const Limbs& numerator, const Limbs& divisor) {
+  // Scaling both so that the divisor's top limb is at least kBase / 2 makes each estimated
+  // quotient limb at most two too large.
+  const std::uint32_t normalizer = static_cast<std::uint32_t>(kBase / (divisor.back() + 1ULL));
+  Limbs v = divisor;
+  Limbs u = numerator;
+  u.push_back(0);
+  for (Limbs* limbs : {&u, &v}) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : *limbs) {
+      const std::uint64_t product = std::uint64_t{limb} * normalizer + carry;
+      limb = static_cast<std::uint32_t>(product % kBase);
+      carry = product / kBase;
+    }
+  }
+  const std::size_t m = v.size();
+  const std::uint64_t vTop = v[m - 1];
+  const std::uint64_t vNext = v[m - 2];
+  Limbs quotient(u.size() - m);
+  for (std::size_t j = quotient.size(); j-- > 0;) {
+    const std::uint64_t head = std::uint64_t{u[j + m]} * kBase + u[j + m - 1];
+    std::uint64_t estimate = head / vTop;
+    std::uint64_t rest = head % vTop;
+    while (estimate >= kBase || estimate * vNext > rest * kBase + u[j + m - 2]) {
+      --estimate;
+      rest += vTop;
+      if (rest >= kBase) break;
+    }
+    if (!SubtractMultiple(&u[j], v, estimate)) {
+      --estimate;
+      AddBack(&u[j], v);
+    }
+    quotient[j] = static_cast<std::uint32_t>(estimate);
+  }
+  Trim(quotient);
+  u.resize(m);
+  Trim(u);
+  return {std::move(quotient), DivideBySmall(u, normalizer).quotient};
+}
+
+QuotientAndRemainder DivideLimbs(const Limbs& numerator, const Limbs& divisor) {
+  if (numerator.size() < divisor.size()) return {{}, numerator};
+  if (divisor.size() == 1) return DivideBySmall(numerator, divisor[0]);
+  return DivideLong(numerator, divisor);
+}
+
+// limbs * kBase^count; a negative count drops low limbs, which truncates.
+Limbs ShiftedBy(Limbs limbs, std::int64_t count) {
+  if (count >= 0) {
+    limbs.insert(limbs.begin(), static_cast<std::size_t>(count), 0);
+  } else {
+    limbs.erase(limbs.begin(), limbs.begin() + static_cast<std::ptrdiff_t>(
+                                                   std::min<std::uint64_t>(-count, limbs.size())));
+  }
+  return limbs;
+}
+
+}  // namespace
+
+std::int64_t Decimal::QuotientFractionDigits(const Decimal& a, const Decimal& b,
+                                             std::int32_t scale) {
+  if (scale < 0 || a.IsZero() || b.IsZero() || b.IsUnitMagnitude() ||
+      (a.negative_ == b.negative_ && CompareMagnitudes(a, b) == 0)) {
+    return 0;
+  }
+  return std::max({std::int64_t{scale}, std::int64_t{a.FractionWidth()} - b.FractionWidth(),
+                   b.LeadingDigitPosition() - a.LeadingDigitPosition()});
+}
+
+Decimal Decimal::Divide(const Decimal& a, const Decimal& b, std::int32_t scale) {
+  if (scale < 0 || a.IsZero() || b.IsZero()) return Decimal();
+  const bool negative = a.negative_ != b.negative_;
+  if (b.IsUnitMagnitude()) return Decimal(negative, a.limbs_, a.fractionLimbs_);
+  const std::int32_t fractionLimbs = LimbsFor(scale);
+  if (!negative && CompareMagnitudes(a, b) == 0) {
+    return Decimal(false, ShiftedBy({1}, fractionLimbs), fractionLimbs);
+  }
+
+  // |a| / |b| truncated after p digits is floor(|a| * 10^p / |b|) * 10^-p; p >= W(a) - W(b)
+  // makes that a division of integers: a's limbs raised by `shift` digits, by b's limbs.
+  const std::int64_t p = QuotientFractionDigits(a, b, scale);
+  const std::int64_t shift = p + b.FractionWidth() - a.FractionWidth();
+  // Low zero limbs of the divisor can leave both sides, which keeps 10^k divisors cheap.
+  const std::size_t divisorZeros = LowZeroLimbCount(b.limbs_);
+  Limbs numerator = a.limbs_;
+  MultiplyBySmall(numerator, PowerOfTen(static_cast<int>(shift % kDigits)));
+  numerator =
+      ShiftedBy(std::move(numerator), shift / kDigits - static_cast<std::int64_t>(divisorZeros));
+  Limbs quotient =
+      DivideLimbs(numerator, Limbs(b.limbs_.begin() + static_cast<std::ptrdiff_t>(divisorZeros),
+                                   b.limbs_.end()))
+          .quotient;
+  if (quotient.empty()) return Decimal(negative, {}, 0);
+
+  const std::int32_t quotientLimbs = LimbsFor(p);
+  MultiplyBySmall(quotient,
+                  PowerOfTen(static_cast<int>(kDigits * std::int64_t{quotientLimbs} - p)));
+  return Decimal(negative, std::move(quotient), quotientLimbs);
+}
+
+Decimal Decimal::Remainder(const Decimal& a, const Decimal& b) {
+  if (a.IsZero()) return Decimal(a.negative_, {}, a.negative_ ? a.fractionLimbs_ : 0);
+  if (b.IsZero() || CompareMagnitudes(a, b) < 0) return a;
+  if (b.IsUnitMagnitude()) {
+    // The fraction of a, at a's width.
+    const std::size_t fraction =
+        std::min(a.limbs_.size(), static_cast<std::size_t>(a.fractionLimbs_));
+    Decimal rest(a.negative_, Limbs(a.limbs_.begin(), a.limbs_.begin() + fraction),
+                 a.fractionLimbs_);
+    return rest.IsZero() ? Decimal() : rest;
+  }
+  const std::int32_t fractionLimbs = std::max(a.fractionLimbs_, b.fractionLimbs_);
+  Limbs rest = DivideLimbs(ShiftedBy(a.limbs_, fractionLimbs - a.fractionLimbs_),
+                           ShiftedBy(b.limbs_, fractionLimbs - b.fractionLimbs_))
+                   .remainder;
+  if (rest.empty()) return Decimal();
+  return Decimal(a.negative_, std::move(rest), fractionLimbs);
+}
+
+}  // namespace kolvane
