@@ -10,6 +10,7 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 int RunGenCommand(std::span<char* const> args);
+int RunEvalCommand(std::span<char* const> args);
 
 // A one-line reason and the usage on stderr; returns kExitUsage.
 int ReportUsageError(const char* reason);

@@ -8,6 +8,7 @@
 #include "cli/boundary_encoding.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/prepared_command.h"
 #include "cli/stdout_sink.h"
 #include "gen/generation_run.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 const OptionTable kGenOptions{
     {"--start", "--end", "--template", "--template-file", "--rule1", "--rule2", "--encoding"},
-    {"--line-breaks", "--help"},
+    {"--line-breaks", "--rewriting", "--help"},
     false};
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -48,19 +49,9 @@ void WriteMessage(const BoundaryEncoding& encoding, const std::string& engineTex
 }  // namespace
 
 int RunGenCommand(std::span<char* const> args) {
-  auto parsedOrError = ParseArguments(args, kGenOptions);
-  if (auto* error = std::get_if<UsageError>(&parsedOrError)) {
-    return ReportUsageError(error->reason.c_str());
-  }
-  const auto& parsed = std::get<ParsedArguments>(parsedOrError);
-  if (parsed.Has("--help")) {
-    PrintUsage(1);
-    return kExitOk;
-  }
-  auto encoding = parsed.values.contains("--encoding")
-                      ? BoundaryEncoding::Named(parsed.Value("--encoding"))
-                      : BoundaryEncoding::FromLocale();
-  if (!encoding) return ReportUsageError("unknown encoding given to --encoding");
+  auto prepared = PrepareCommand(args, kGenOptions);
+  if (const int* status = std::get_if<int>(&prepared)) return *status;
+  const auto& [parsed, encoding] = std::get<PreparedCommand>(prepared);
 
   std::string templateRaw = parsed.Value("--template");
   std::string_view templateOption = "--template";
@@ -79,22 +70,24 @@ int RunGenCommand(std::span<char* const> args) {
 
   GenerationInput input;
   input.lineBreaks = parsed.Has("--line-breaks");
-  if (!TakeText(*encoding, "--start", parsed.Value("--start"), input.startText) ||
-      !TakeText(*encoding, "--end", parsed.Value("--end"), input.endText) ||
-      !TakeText(*encoding, templateOption, templateRaw, input.templateText) ||
-      !TakeText(*encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
-      !TakeText(*encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
+  if (!TakeText(encoding, "--start", parsed.Value("--start"), input.startText) ||
+      !TakeText(encoding, "--end", parsed.Value("--end"), input.endText) ||
+      !TakeText(encoding, templateOption, templateRaw, input.templateText) ||
+      !TakeText(encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
+      !TakeText(encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
     return kExitUsage;
   }
 
   if (auto missing = FindMissingInput(input)) {
-    WriteMessage(*encoding, missing->message);
+    WriteMessage(encoding, missing->message);
     return kExitFailure;
   }
-  StdoutSink sink(*encoding);
-  StreamGeneration(input, sink);
+  StdoutSink sink(encoding);
+  StreamGeneration(
+      input, sink,
+      parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Fast);
   if (!sink.Flush()) {
-    WriteMessage(*encoding,
+    WriteMessage(encoding,
                  std::string("kolvane-cli: writing the output failed: ") + std::strerror(errno));
     return kExitFailure;
   }

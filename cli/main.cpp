@@ -11,10 +11,16 @@ namespace kolvane::cli {
 constexpr std::string_view kUsage =
     "usage: kolvane-cli gen --start S --end E (--template T | --template-file F)\n"
     "                       [--rule1 R] [--rule2 R] [--line-breaks] [--encoding NAME]\n"
+    "                       [--rewriting]\n"
+    "       kolvane-cli eval [--encoding NAME] [--] [EXPR...]\n"
     "       kolvane-cli --help\n"
     "\n"
     "gen   writes one copy of the template per counter value from S to E, with _|_\n"
     "      replaced by the counter, _||_ by rule 1 and _|||_ by rule 2\n"
+    "eval  prints the value of each expression (or of each line of stdin), one a line\n"
+    "\n"
+    "--rewriting evaluates rules by rewriting the text only: the same output, far slower;\n"
+    "for checking the fast evaluator.\n"
     "\n"
     "Texts are read and written in the locale's encoding; --encoding gb18030 (or gbk)\n"
     "passes bytes through unchanged, another name converts from and to that encoding.\n";
@@ -42,5 +48,6 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   if (command == "gen") return RunGenCommand(args.subspan(1));
+  if (command == "eval") return RunEvalCommand(args.subspan(1));
   return ReportUsageError(("unknown command " + std::string(command)).c_str());
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "gen/line_plan.h"
 #include "gen/markers.h"
-#include "gen/rule_markers.h"
 #include "gen/text/number_text.h"
-#include "gen/text/replace_subtext.h"
 
 namespace kolvane {
 namespace {
@@ -50,20 +49,24 @@ std::uint64_t LineCount(const GenerationInput& input) {
   return start > end ? 0 : static_cast<std::uint64_t>(end - start) + 1;
 }
 
-bool StreamGeneration(const GenerationInput& input, OutputSink& sink) {
+bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvaluation evaluation) {
   const std::int32_t start = TextToInteger(input.startText);
   const std::int32_t end = TextToInteger(input.endText);
-  std::string counterText;
-  std::string line;
+  const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
+  RulePlan rule1(input.rule1Text, kRule1Marker, evaluation);
+  RulePlan rule2(input.rule2Text, kRule2Marker, evaluation);
+  std::string counterText, value1, value2, line;
   // A 64-bit counter so that a run ending at the largest integer stops instead of wrapping.
   for (std::int64_t i = start; i <= end; ++i) {
-    const auto counter = static_cast<std::int32_t>(i);
-    const std::string filled =
-        FillRuleMarkers(input.templateText, counter, input.rule1Text, input.rule2Text);
     counterText.clear();
-    AppendIntegerText(counterText, counter);
+    AppendIntegerText(counterText, static_cast<std::int32_t>(i));
+    // A rule whose marker the template lacks cannot change the line.
+    value1.clear();
+    if (plan.Uses(Slot::Rule1)) rule1.AppendValue(value1, counterText);
+    value2.clear();
+    if (plan.Uses(Slot::Rule2)) rule2.AppendValue(value2, counterText);
     line.clear();
-    AppendReplaced(line, filled, kCounterMarker, counterText);
+    plan.AppendLine(line, {value1, value2, counterText});
     if (input.lineBreaks) line.append(kLineBreak);
     if (!sink.Append(line)) return false;
   }

@@ -5,6 +5,7 @@
 
 #include "gen/generation_input.h"
 #include "gen/generation_outcome.h"
+#include "gen/line_plan.h"
 #include "gen/output_sink.h"
 
 namespace kolvane {
@@ -17,7 +18,8 @@ std::uint64_t LineCount(const GenerationInput& input);
 
 // Writes every line of the run into `sink`, without checking for missing input.
 // False when the sink stopped the run early.
-bool StreamGeneration(const GenerationInput& input, OutputSink& sink);
+bool StreamGeneration(const GenerationInput& input, OutputSink& sink,
+                      RuleEvaluation evaluation = RuleEvaluation::Fast);
 
 // The whole run: the joined lines, or the first missing input.
 GenerationOutcome RunGeneration(const GenerationInput& input);

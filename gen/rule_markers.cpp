@@ -1,10 +1,29 @@
 #include "gen/rule_markers.h"
 
+#include "eval/evaluate.h"
+#include "gen/markers.h"
+#include "gen/text/number_text.h"
+#include "gen/text/replace_subtext.h"
+
 namespace kolvane {
 
-std::string FillRuleMarkers(std::string_view line, std::int32_t /*counter*/,
-                            std::string_view /*rule1Text*/, std::string_view /*rule2Text*/) {
-  return std::string(line);
+std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
+                             std::int32_t counter) {
+  return Evaluate(ReplaceSubtext(ruleText, marker, IntegerToText(counter)));
+}
+
+std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::string_view rule1Text,
+                            std::string_view rule2Text) {
+  std::string filled(line);
+  if (!rule1Text.empty()) {
+    filled =
+        ReplaceSubtext(filled, kRule1Marker, ComputeRuleValue(rule1Text, kRule1Marker, counter));
+  }
+  if (!rule2Text.empty()) {
+    filled =
+        ReplaceSubtext(filled, kRule2Marker, ComputeRuleValue(rule2Text, kRule2Marker, counter));
+  }
+  return filled;
 }
 
 }  // namespace kolvane

@@ -85,3 +85,45 @@ TEST(CliGenTest, HelpPrintsTheUsage) {
 
 }  // namespace
 }  // namespace kolvane::testing
+
+namespace kolvane::testing {
+namespace {
+
+TEST(CliGenTest, FillsRules) {
+  EXPECT_EQ(RunCli({"gen", "--start", "1", "--end", "2", "--template", "x=_||_;", "--rule1",
+                    "_||_*10", "--line-breaks"})
+                .out,
+            "x=10;\r\nx=20;\r\n");
+}
+
+TEST(CliEvalTest, EvaluatesEachArgument) {
+  const CliResult result =
+      RunCli({"eval", "1+2*3", "2*-3^2", "1/3", "-2^2", "2(3)(4)5", "1/0", "abc"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "7\n18\n0.33333333333\n4\n120\nERR\nERR\n");
+}
+
+TEST(CliEvalTest, DashArgumentsAreExpressionsUnlessTheyAreOptions) {
+  EXPECT_EQ(RunCli({"eval", "-5", "--", "--5", "--help"}).out, "-5\n5\nERR\n");
+  EXPECT_EQ(RunCli({"eval", "-2*3"}).out, "-6\n");
+  EXPECT_EQ(RunCli({"eval", "--encoding"}).exitCode, 2);
+}
+
+TEST(CliEvalTest, ReadsLinesFromStdin) {
+  EXPECT_EQ(RunCli({"eval"}, "1+1\n\n2*3\r\n7").out, "2\nERR\nERR\n7\n");
+  EXPECT_EQ(RunCli({"eval"}, "").out, "");
+  // Bytes that are not UTF-8 cannot be an expression; later lines still get theirs.
+  EXPECT_EQ(RunCli({"eval"}, "\xFF\n5-1\n").out, "ERR\n4\n");
+}
+
+TEST(CliEvalTest, ManyLinesStayInOrder) {
+  std::string input, expected;
+  for (int i = 0; i < 20000; ++i) {
+    input += std::to_string(i) + "*2\n";
+    expected += std::to_string(i * 2) + "\n";
+  }
+  EXPECT_EQ(RunCli({"eval"}, input).out, expected);
+}
+
+}  // namespace
+}  // namespace kolvane::testing

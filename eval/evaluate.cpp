@@ -1,0 +1,86 @@
+#include "eval/evaluate.h"
+
+#include "eval/direct_evaluation.h"
+#include "eval/evaluator_settings.h"
+#include "eval/level_reduction.h"
+#include "eval/pattern.h"
+#include "eval/sign_folding.h"
+#include "gen/text/byte_text.h"
+
+namespace kolvane {
+
+bool ValidateExpression(std::string_view text) {
+  static const Pattern refused =
+      CompileFixed(R"([^0-9+\-%\*/\^\~\(\)\.]+|[a-zA-Z]|\+{2,}|\-{3,}|[\*\/\^\.\~\%]{2,}|[^\d)]$)");
+  return refused.Search(text).IsEmpty();
+}
+
+std::string InsertImplicitMultiplication(std::string_view text) {
+  static const Pattern boundary = CompileFixed(R"((?<=\d)(?=\()|(?<=\))(?=\d)|(?<=\))(?=\())");
+  return boundary.ReplaceAll(text, "*");
+}
+
+bool IsNumberText(std::string_view text) {
+  static const Pattern number = CompileFixed(R"([\(]?([+-]?\d+(?:\.\d+)?)[\)]?)");
+  return number.FullMatch(text);
+}
+
+std::string ReduceParentheses(std::string_view text) {
+  static const Pattern innermostGroup = CompileFixed(R"(\(([^()]+)\))");
+  std::string work(text);
+  for (MatchResult match = innermostGroup.Search(work); !match.IsEmpty();
+       match = innermostGroup.Search(work)) {
+    const std::string inner = match.GroupText(work, 1);
+    work = match.SpliceMatch(work, IsNumberText(inner) ? inner : FoldSigns(EvaluateFlat(inner)));
+  }
+  return work;
+}
+
+std::string EvaluateFlat(std::string_view text) {
+  std::string w(text);
+  for (std::size_t pass = 0; pass <= TextLength(w) && !IsNumberText(w); ++pass) {
+    const std::string before = w;
+    for (std::string_view level : {kPowerClass, kProductClass, kSumClass}) {
+      ReduceLevel(w, level);
+      if (evaluationFailed) {
+        evaluationFailed = false;
+        return std::string(kErrorText);
+      }
+    }
+    // A pass that changed nothing would change nothing the next time either.
+    if (w == before) break;
+  }
+  return w;
+}
+
+std::string EvaluateByRewriting(std::string_view expression, std::optional<std::int32_t> scale) {
+  if (expression.empty()) return std::string(kErrorText);
+  divisionScale = scale.value_or(kDefaultDivisionScale);
+  if (!ValidateExpression(expression)) return std::string(kErrorText);
+  std::string w = InsertImplicitMultiplication(expression);
+  w = FoldSigns(w);
+  w = ReduceParentheses(w);
+  w = EvaluateFlat(w);
+  w = FoldSigns(w);
+  return IsNumberText(w) ? w : std::string(kErrorText);
+}
+
+void AppendEvaluation(std::string& out, std::string_view expression,
+                      std::optional<std::int32_t> scale) {
+  if (expression.empty()) {
+    out.append(kErrorText);
+    return;
+  }
+  divisionScale = scale.value_or(kDefaultDivisionScale);
+  if (!TryEvaluateDirectly(expression, divisionScale, out)) {
+    out.append(EvaluateByRewriting(expression, scale));
+  }
+}
+
+std::string Evaluate(std::string_view expression, std::optional<std::int32_t> scale) {
+  std::string value;
+  AppendEvaluation(value, expression, scale);
+  return value;
+}
+
+}  // namespace kolvane

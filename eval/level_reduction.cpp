@@ -1,0 +1,86 @@
+#include "eval/level_reduction.h"
+
+#include <map>
+#include <optional>
+
+#include "eval/decimal.h"
+#include "eval/evaluator_settings.h"
+#include "eval/pattern.h"
+#include "eval/power.h"
+#include "eval/sign_folding.h"
+#include "gen/text/byte_text.h"
+#include "gen/text/number_text.h"
+
+namespace kolvane {
+namespace {
+
+std::string BuildLevelPattern(std::string_view operatorClass) {
+  const std::string cls(operatorClass);
+  return R"(\(([-+]?\d+(?:\.\d+)?)\)([\)" + cls +
+         R"(])\(([-+]?\d+(?:\.\d+)?)\)|(?<!\d)([-+]?\d+(?:\.\d+)?)([\)" + cls +
+         R"(])\(([-+]?\d+(?:\.\d+)?)\)|\(([-+]?\d+(?:\.\d+)?)\)([\)" + cls +
+         R"(])(?<!\d)([-+]?\d+(?:\.\d+)?)|(?<!\d)([-+]?\d+(?:\.\d+)?)([\)" + cls +
+         R"(])(?<!\d)([-+]?\d+(?:\.\d+)?))";
+}
+
+// Compiled once per class and thread: compiling costs far more than a search.
+const Pattern& LevelPattern(std::string_view operatorClass) {
+  thread_local std::map<std::string, Pattern, std::less<>> compiled;
+  auto it = compiled.find(operatorClass);
+  if (it == compiled.end()) {
+    it = compiled.emplace(operatorClass, CompileFixed(BuildLevelPattern(operatorClass))).first;
+  }
+  return it->second;
+}
+
+std::string WithoutPlus(std::string operand) {
+  return TextLeft(operand, 1) == "+" ? RemoveAt(operand, 1, 1) : operand;
+}
+
+std::optional<Decimal> Apply(char op, const Decimal& left, const Decimal& right,
+                             std::string_view rightText) {
+  switch (op) {
+    case '*':
+      return Decimal::Multiply(left, right);
+    case '/':
+      return BoundedDivide(left, right, divisionScale);
+    case '%':
+      return right.IsZero() ? std::nullopt : std::optional(Decimal::Remainder(left, right));
+    case '^':
+      return RaisePower(left, TextToReal(rightText), divisionScale);
+    case '+':
+      return Decimal::Add(left, right);
+    case '-':
+      return Decimal::Subtract(left, right);
+    default:
+      return left;  // "~" keeps its left operand
+  }
+}
+
+}  // namespace
+
+void ReduceLevel(std::string& text, std::string_view operatorClass) {
+  if (text.empty()) return;
+  std::string work = FoldSigns(text);
+  const Pattern& pattern = LevelPattern(operatorClass);
+  for (MatchResult match = pattern.Search(work); !match.IsEmpty(); match = pattern.Search(work)) {
+    Decimal left;
+    Decimal right;
+    const std::string rightText = WithoutPlus(FirstNonEmptyGroup(pattern, match, work, 3));
+    const std::string op = FirstNonEmptyGroup(pattern, match, work, 2);
+    if (!left.FromText(WithoutPlus(FirstNonEmptyGroup(pattern, match, work, 1))) ||
+        !right.FromText(rightText)) {
+      evaluationFailed = true;
+      return;
+    }
+    const std::optional<Decimal> result = Apply(op.front(), left, right, rightText);
+    if (!result) {
+      evaluationFailed = true;
+      return;
+    }
+    work = match.SpliceMatch(work, result->ToText());
+  }
+  if (!work.empty()) text = std::move(work);
+}
+
+}  // namespace kolvane

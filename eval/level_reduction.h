@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+// The operator classes of the three precedence levels, highest first, as they stand in
+// the level pattern's bracket expressions.
+inline constexpr std::string_view kPowerClass = R"(\^\~)";
+inline constexpr std::string_view kProductClass = R"(\*\/\%)";
+inline constexpr std::string_view kSumClass = R"(\+\-)";
+
+// Carries out, left to right, every operation of one level in a text without complete
+// parenthesised groups. On an operation that cannot be carried out it raises
+// evaluationFailed and leaves `text` as it was.
+void ReduceLevel(std::string& text, std::string_view operatorClass);
+
+}  // namespace kolvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "eval/decimal.h"
+
+namespace kolvane {
+
+// The evaluator's arithmetic beyond plain Decimal operations: refusing zero divisors and
+// results too long to write, and powers with a real exponent. nullopt means the
+// operation fails.
+
+std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
+                                     std::int32_t scale);
+
+// The base to the integer part of |exponent| (at least 1), the reciprocal of that for an
+// exponent below -1e-7, and 1 for an exponent within 1e-7 of zero.
+std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale);
+
+// An exponent operand as the real the power takes.
+double ExponentValue(const Decimal& exponent);
+
+}  // namespace kolvane

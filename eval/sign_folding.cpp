@@ -1,0 +1,26 @@
+#include "eval/sign_folding.h"
+
+namespace kolvane {
+
+std::string FirstNonEmptyGroup(const Pattern& pattern, const MatchResult& match,
+                               std::string_view searched, int first) {
+  for (int group = first; group <= pattern.GroupCount(); group += 3) {
+    std::string_view text = match.GroupView(searched, group);
+    if (!text.empty()) return std::string(text);
+  }
+  return {};
+}
+
+std::string FoldSigns(std::string_view text) {
+  static const Pattern signPair = CompileFixed(
+      R"((?<![\d\)])([-])\(([+-]?)(\d+(?:\.\d+)?)\)(?=[^\d(]|$)|(?<![\d\)])([-])([+-])(\d+(?:\.\d+)?)(?=[^\d(]|$))");
+  std::string work(text);
+  for (MatchResult match = signPair.Search(work); !match.IsEmpty(); match = signPair.Search(work)) {
+    const std::string sign = FirstNonEmptyGroup(signPair, match, work, 2);
+    const std::string number = FirstNonEmptyGroup(signPair, match, work, 3);
+    work = match.SpliceMatch(work, sign == "-" ? number : "-" + number);
+  }
+  return work;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,42 @@
+#include "eval/direct_evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include "eval/evaluate.h"
+
+namespace kolvane {
+namespace {
+
+TEST(DirectEvaluationTest, TakesTheCommonShapes) {
+  for (std::string_view expression :
+       {"12345*3+1", "(12345^2)%7", "2(3+4)-10/4", "-5^2%7", "7/3", "2--3", "(1.50)*2", "2^-1",
+        "1-(0-1)^2", "2~3", "-1/300000000000000+1", "abc", "5-", "2**3"}) {
+    std::string out = "kept:";
+    EXPECT_TRUE(TryEvaluateDirectly(expression, 11, out)) << expression;
+    EXPECT_EQ(out, "kept:" + EvaluateByRewriting(expression)) << expression;
+  }
+}
+
+TEST(DirectEvaluationTest, LeavesUnusualShapesToTheRewriting) {
+  for (std::string_view expression :
+       {"5", "+5", "(5)", "-(2+3)", "+(1-2)", "--5", "-+5*2", "()", "1+(2", "1)", "5.(3)", "(3).5",
+        "2(+)3", "1/0", "0^-1", "2^99999999999"}) {
+    std::string out;
+    EXPECT_FALSE(TryEvaluateDirectly(expression, 11, out)) << expression;
+    EXPECT_EQ(out, "");
+  }
+}
+
+TEST(DirectEvaluationTest, ValidatesLikeThePattern) {
+  for (std::string_view text : {"", "1", "3--2", "(+1)", "-1", "1)", "((1", "1.5*2"}) {
+    EXPECT_EQ(IsValidExpression(text), ValidateExpression(text)) << text;
+  }
+  for (std::string_view text : {"a", "1 2", "1++2", "1---2", "1*/2", "1..5", "5.", "1(", "\xD6\xD0",
+                                "1\n", "5~%2", "1^^2"}) {
+    EXPECT_FALSE(IsValidExpression(text)) << text;
+    EXPECT_EQ(IsValidExpression(text), ValidateExpression(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace kolvane

@@ -1,0 +1,175 @@
+#include "eval/evaluate.h"
+
+#include <gtest/gtest.h>
+
+#include "eval/evaluator_settings.h"
+
+namespace kolvane {
+namespace {
+
+struct EvaluateCase {
+  std::string expression;
+  std::string expected;
+};
+
+const EvaluateCase kEvaluateCases[] = {
+    // Precedence, left to right within a level, signs binding tightest.
+    {"1+2*3", "7"},
+    {"2*-3^2", "18"},
+    {"1-2-3", "-4"},
+    {"8/2/2", "2"},
+    {"7%4%2", "1"},
+    {"2^3^2", "64"},
+    {"-2^2", "4"},
+    {"5-2^2", "1"},
+    {"2--2^2", "-2"},
+    {"+2*3", "6"},
+    {"2*+3", "6"},
+    {"2*3-4*5", "-14"},
+    // Parentheses and implicit products.
+    {"2(3)", "6"},
+    {"2(3)(4)5", "120"},
+    {"(1+2)*(3+4)", "21"},
+    {"((1+2)*(3+4))", "21"},
+    {"(2)(3)", "6"},
+    {"2.5(2)", "5"},
+    {"-(-4)", "4"},
+    {"-(1-2)", "1"},
+    {"2-(1-2)", "3"},
+    // Sign pairs.
+    {"3--2", "5"},
+    {"3-+2", "1"},
+    {"3+-2", "1"},
+    {"--5", "5"},
+    {"-+5", "-5"},
+    {"-(+5)", "-5"},
+    {"-(5)", "-5"},
+    {"3*-(-2)", "6"},
+    {"+-5", "ERR"},
+    {"---5", "ERR"},
+    // Quotients, remainders and powers.
+    {"10/4", "2.5"},
+    {"1/3", "0.33333333333"},
+    {"2/3", "0.66666666666"},
+    {"-7/2", "-3.5"},
+    {"7%3", "1"},
+    {"-7%3", "-1"},
+    {"5.5%2", "1.5"},
+    {"2^-2", "0.25"},
+    {"2^0", "1"},
+    {"0^0", "1"},
+    {"2^0.5", "2"},
+    {"2^2.9", "4"},
+    {"2^-0.5", "0.5"},
+    {"2^2^-1", "0.25"},
+    {"2^-1+3^2", "9.5"},
+    {"2^-1*4^2", "8"},
+    {"1.5^2", "2.25"},
+    {"-2^3", "-8"},
+    {"2~3", "2"},
+    {"12345*3+1", "37036"},
+    {"(12345^2)%7", "2"},
+    {"2(3+4)-10/4", "11.5"},
+    // A lone number keeps its typed form; a computed one is canonical.
+    {"+5", "+5"},
+    {"007", "007"},
+    {"1.50", "1.50"},
+    {"(5)", "5"},
+    {"+(5)", "+5"},
+    {"-0", "-0"},
+    {"2.50*1", "2.5"},
+    {"007+0", "7"},
+    // Negative operands with a leading zero are numbers.
+    {"-0+1", "1"},
+    {"3*-0", "0"},
+    {"2^-0", "1"},
+    {"-05+1", "-4"},
+    {"-0.5+1", "0.5"},
+    {"-1/300000000000000", "-0"},
+    {"-1/300000000000000+1", "1"},
+    // Division by zero fails.
+    {"1/0", "ERR"},
+    {"7%0", "ERR"},
+    {"0^-1", "ERR"},
+    {"2*(1/0)", "ERR"},
+    {"1/0.000", "ERR"},
+    {"0/5", "0"},
+    // Powers are exact, never wrap and stay bounded.
+    {"(-1)^4294967296", "1"},
+    {"(-1)^4294967297", "-1"},
+    {"1^99999999999999999999", "1"},
+    {"0^99999999999", "0"},
+    {"2^99999999999", "ERR"},
+    {"10^100000", "ERR"},
+    {"0.1^100000", "ERR"},
+    {"2^64", "18446744073709551616"},
+    // Validation.
+    {"", "ERR"},
+    {"abc", "ERR"},
+    {"5-", "ERR"},
+    {"2 3", "ERR"},
+    {"2**3", "ERR"},
+    {"1e5", "ERR"},
+    {"\xA3\xB1", "ERR"},
+    // Texts that pass validation but never reduce.
+    {".5", "ERR"},
+    {"5+*3", "ERR"},
+    {"()", "ERR"},
+    {"(5*)", "ERR"},
+    {"1+(2", "ERR"},
+    {"2(+)3", "ERR"},
+    // Unbalanced parentheses next to a number stay.
+    {"((1)", "(1"},
+    {"1)", "1)"},
+    {"(1+(2)", "(3"},
+};
+
+TEST(EvaluateTest, Table) {
+  for (const auto& [expression, expected] : kEvaluateCases) {
+    EXPECT_EQ(Evaluate(expression), expected) << "expression: " << expression;
+    EXPECT_EQ(EvaluateByRewriting(expression), expected) << "by rewriting: " << expression;
+  }
+}
+
+TEST(EvaluateTest, BoundsAreInclusive) {
+  // 10^99999 writes exactly the largest allowed number of digits.
+  const std::string power = Evaluate("10^99999");
+  ASSERT_EQ(power.size(), kMaxResultDigits);
+  EXPECT_EQ(power.front(), '1');
+  EXPECT_EQ(power.find_first_not_of('0', 1), std::string::npos);
+
+  // The quotient keeps as many fractional digits as its dividend has.
+  const std::string longFraction = "0." + std::string(kMaxResultDigits - 10, '3') + "1";
+  EXPECT_EQ(Evaluate(longFraction + "/1"), longFraction);
+  EXPECT_EQ(Evaluate(longFraction + "0000000000/3"), "ERR");
+}
+
+TEST(EvaluateTest, SetsTheDivisionScale) {
+  EXPECT_EQ(Evaluate("1/3", 2), "0.33");
+  EXPECT_EQ(divisionScale, 2);
+  EXPECT_EQ(Evaluate("1/3"), "0.33333333333");
+  EXPECT_EQ(divisionScale, kDefaultDivisionScale);
+  EXPECT_FALSE(evaluationFailed);
+}
+
+TEST(EvaluateTest, StepsOnTheirOwn) {
+  EXPECT_EQ(InsertImplicitMultiplication("2.5(3)"), "2.5*(3)");
+  EXPECT_EQ(InsertImplicitMultiplication("2.(3)"), "2.(3)");
+  EXPECT_EQ(ReduceParentheses("((1+2)*(3+4))"), "21");
+  EXPECT_EQ(ReduceParentheses("(1+(2)"), "(1+2");
+  for (std::string_view number : {"(5", "5)", "(5)", "+5", "-0", "1.25"}) {
+    EXPECT_TRUE(IsNumberText(number)) << number;
+  }
+  for (std::string_view notNumber : {"", ".5", "5.", "(5))", "--5", "1.2.3"}) {
+    EXPECT_FALSE(IsNumberText(notNumber)) << notNumber;
+  }
+  EXPECT_TRUE(ValidateExpression("3--2"));
+  EXPECT_TRUE(
+      ValidateExpression("(+"
+                         "1)"));
+  EXPECT_FALSE(ValidateExpression("1+++1"));
+  EXPECT_EQ(EvaluateFlat("5+*3"), "5+*3");
+}
+
+}  // namespace
+}  // namespace kolvane

@@ -1,0 +1,65 @@
+#include "eval/pattern.h"
+
+#include <gtest/gtest.h>
+
+namespace kolvane {
+namespace {
+
+Pattern Compiled(std::string_view text) {
+  Pattern pattern;
+  EXPECT_TRUE(pattern.Compile(text, false)) << text;
+  return pattern;
+}
+
+TEST(PatternTest, CompileCountsCapturingGroupsOnly) {
+  EXPECT_EQ(Compiled(R"(\(([^()]+)\))").GroupCount(), 1);
+  EXPECT_EQ(Compiled(R"((a)(?:b)(?=c)(?<=d)(?<!e)(f))").GroupCount(), 2);
+  Pattern broken;
+  EXPECT_FALSE(broken.Compile("(unclosed"));
+  EXPECT_FALSE(broken.Compile("a{2,1}"));
+}
+
+TEST(PatternTest, SearchFindsTheLeftmostMatchAndItsGroups) {
+  const Pattern either = Compiled("(a)|(b)");
+  const MatchResult match = either.Search("xb");
+  ASSERT_FALSE(match.IsEmpty());
+  EXPECT_EQ(match.GroupText("xb", 0), "b");
+  EXPECT_EQ(match.GroupText("xb", 1), "");
+  EXPECT_EQ(match.GroupText("xb", 2), "b");
+
+  EXPECT_EQ(Compiled("(x?)y").Search("y").GroupText("y", 1), "");
+  EXPECT_TRUE(Compiled("q").Search("abc").IsEmpty());
+  EXPECT_TRUE(MatchResult().IsEmpty());
+}
+
+TEST(PatternTest, TheEmptyTextIsNeverSearchedButCanFullyMatch) {
+  const Pattern xs = Compiled("x*");
+  EXPECT_TRUE(xs.Search("").IsEmpty());
+  EXPECT_TRUE(xs.FullMatch(""));
+  EXPECT_TRUE(xs.FullMatch("xxx"));
+  EXPECT_FALSE(xs.FullMatch("xxy"));
+}
+
+TEST(PatternTest, DollarAlsoMatchesBeforeALineBreak) {
+  EXPECT_FALSE(Compiled("5$").Search("5\n3").IsEmpty());
+}
+
+TEST(PatternTest, ReplacesFirstOrEveryMatchLiterally) {
+  const Pattern digit = Compiled(R"(\d)");
+  EXPECT_EQ(digit.ReplaceFirst("1+2+3", "X"), "X+2+3");
+  EXPECT_EQ(digit.ReplaceAll("1+2+3", "X"), "X+X+X");
+  EXPECT_EQ(digit.ReplaceAll("abc", "X"), "abc");
+  EXPECT_EQ(digit.ReplaceAll("", "X"), "");
+  EXPECT_EQ(Compiled(R"((?<=\d)(?=\()|(?<=\))(?=\d)|(?<=\))(?=\())").ReplaceAll("2(3)(4)5", "*"),
+            "2*(3)*(4)*5");
+  EXPECT_EQ(digit.ReplaceAll("7", ""), "");
+}
+
+TEST(PatternTest, SpliceMatchReplacesTheMatchLikeReplaceFirst) {
+  const Pattern product = Compiled(R"((\d+)\*(\d+))");
+  const std::string text = "1+2*3-4*5";
+  EXPECT_EQ(product.Search(text).SpliceMatch(text, "6"), product.ReplaceFirst(text, "6"));
+}
+
+}  // namespace
+}  // namespace kolvane

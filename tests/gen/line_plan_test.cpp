@@ -1,0 +1,65 @@
+#include "gen/line_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "gen/generation_run.h"
+#include "gen/markers.h"
+#include "gen/rule_markers.h"
+#include "gen/text/number_text.h"
+#include "gen/text/replace_subtext.h"
+
+namespace kolvane {
+namespace {
+
+// The run as replacing marker after marker in each line would make it.
+std::string ReplacingEveryLine(const GenerationInput& input) {
+  std::string output;
+  for (std::int64_t i = TextToInteger(input.startText); i <= TextToInteger(input.endText); ++i) {
+    const auto counter = static_cast<std::int32_t>(i);
+    const std::string line =
+        FillRuleMarkers(input.templateText, counter, input.rule1Text, input.rule2Text);
+    output += ReplaceSubtext(line, kCounterMarker, IntegerToText(counter));
+    if (input.lineBreaks) output += "\r\n";
+  }
+  return output;
+}
+
+TEST(LinePlanTest, MatchesReplacingMarkersOneAfterAnother) {
+  // Pieces that make markers overlap, run into each other and hide behind lead bytes.
+  const std::string_view pieces[] = {"_",    "|",        "_|_",   "_||_", "_|||_", "x",
+                                     "\x81", "\xD6\xD0", "\x81_", "||",   "\xA3"};
+  const std::string_view rules[] = {"", "_||_*2", "_|||_+1", "abc", "1/_||_", "_|||_^2", "_|_"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    GenerationInput input;
+    input.startText = "-2";
+    input.endText = "2";
+    const int length = static_cast<int>(random() % 10);
+    for (int i = 0; i < length; ++i) input.templateText += pieces[random() % std::size(pieces)];
+    if (input.templateText.empty()) continue;
+    input.rule1Text = rules[random() % std::size(rules)];
+    input.rule2Text = rules[random() % std::size(rules)];
+    input.lineBreaks = random() % 2 == 0;
+    ASSERT_EQ(RunGeneration(input).output, ReplacingEveryLine(input))
+        << "template '" << input.templateText << "' rule 1 '" << input.rule1Text << "' rule 2 '"
+        << input.rule2Text << "'";
+  }
+}
+
+TEST(LinePlanTest, KnowsWhichSlotsTheTemplateHas) {
+  const LinePlan plan("_||_|_", true, true);
+  EXPECT_TRUE(plan.Uses(Slot::Rule1));
+  EXPECT_FALSE(plan.Uses(Slot::Rule2));
+  EXPECT_FALSE(plan.Uses(Slot::Counter));
+  const LinePlan unset("_||_|_", false, false);
+  EXPECT_FALSE(unset.Uses(Slot::Rule1));
+  EXPECT_TRUE(unset.Uses(Slot::Counter));
+  std::string line;
+  unset.AppendLine(line, {"r1", "r2", "7"});
+  EXPECT_EQ(line, "_||7");
+}
+
+}  // namespace
+}  // namespace kolvane
