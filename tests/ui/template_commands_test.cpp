@@ -1,0 +1,92 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace kolvane::testing {
+namespace {
+
+struct CommandCase {
+  const char* what;
+  QString templateText;
+  int anchor;    // selection in 原始 from anchor to position, in QString positions
+  int position;  // anchor == position: nothing selected, the caret there
+  QString button;
+  int clicks;
+  QString rule1, rule2;
+  QString expectedTemplate, expectedRule1, expectedRule2;
+};
+
+const CommandCase kCases[] = {
+    {"append twice", "ab", 1, 1, "按钮2", 2, "", "", "ab_|__|_", "", ""},
+    {"append to empty", "", 0, 0, "按钮2", 1, "", "", "_|_", "", ""},
+    {"append ignores the selection", "abc", 0, 2, "按钮2", 1, "", "", "abc_|_", "", ""},
+    {"nothing to replace", "", 0, 0, "按钮3", 1, "", "", "", "", ""},
+    {"every occurrence", "x=1, y=1", 2, 3, "按钮3", 1, "", "", "x=_|_, y=_|_", "", ""},
+    {"marker from a marker", "a_|_b", 1, 2, "按钮3", 1, "", "", "a_|_|_|_b", "", ""},
+    {"no overlaps", "aaa", 0, 2, "按钮3", 1, "", "", "_|_a", "", ""},
+    {"selected backwards", "aaa", 2, 0, "按钮3", 1, "", "", "_|_a", "", ""},
+    {"whole template", "abc", 0, 3, "按钮3", 1, "", "", "_|_", "", ""},
+    {"a line break", "a\nb\nc", 1, 2, "按钮3", 1, "", "", "a_|_b_|_c", "", ""},
+    {"no-break space", "a\u00A0b\u00A0", 1, 2, "按钮3", 1, "", "", "a_|_b_|_", "", ""},
+    {"nothing selected fills the rule", "ab", 1, 1, "按钮4", 1, "", "", "ab", "_||_", ""},
+    {"a set rule stays", "ab", 0, 1, "按钮4", 1, "2*_||_", "", "_||_b", "2*_||_", ""},
+    {"a space is a rule", "ab", 1, 2, "按钮5", 1, "", " ", "a_|||_", "", " "},
+    {"Chinese", "甲乙甲", 0, 1, "按钮5", 1, "", "", "_|||_乙_|||_", "", "_|||_"},
+};
+
+TEST_F(WindowTest, MarkerButtonsRewriteTheTemplateAndFillEmptyRules) {
+  for (const CommandCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    auto* templateBox = Control<QPlainTextEdit>("原始");
+    templateBox->setPlainText(c.templateText);
+    Control<QLineEdit>("规则1")->setText(c.rule1);
+    Control<QLineEdit>("规则2")->setText(c.rule2);
+    QTextCursor selection = templateBox->textCursor();
+    selection.setPosition(c.anchor);
+    selection.setPosition(c.position, QTextCursor::KeepAnchor);
+    templateBox->setTextCursor(selection);
+
+    for (int click = 0; click < c.clicks; ++click) Click(c.button);
+
+    EXPECT_EQ(templateBox->toPlainText(), c.expectedTemplate);
+    EXPECT_EQ(Control<QLineEdit>("规则1")->text(), c.expectedRule1);
+    EXPECT_EQ(Control<QLineEdit>("规则2")->text(), c.expectedRule2);
+    EXPECT_FALSE(templateBox->textCursor().hasSelection());
+    EXPECT_EQ(templateBox->textCursor().position(), 0);
+    EXPECT_EQ(FocusName(), c.button);
+  }
+}
+
+TEST_F(WindowTest, MovingIntoTheOutputSelectsAllOfIt) {
+  auto* output = Control<QPlainTextEdit>("转换后");
+  const auto expectAllSelected = [&] {
+    EXPECT_EQ(FocusName(), "转换后");
+    EXPECT_EQ(output->textCursor().selectedText(), QStringLiteral("l1\u2029l2"));
+  };
+  Window().SetText(EditBox::Output, "l1\r\nl2");
+  Control("结束")->setFocus();
+  Press(Qt::Key_Tab);
+  expectAllSelected();
+
+  Control("按钮2")->setFocus();
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  expectAllSelected();
+
+  // Given back by reactivating the window, after the user moved the caret.
+  Press(Qt::Key_Right);
+  SwitchAwayAndBack();
+  expectAllSelected();
+}
+
+TEST_F(WindowTest, AnEmptyOutputHasNothingToSelect) {
+  Control("结束")->setFocus();
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), "转换后");
+  EXPECT_FALSE(Control<QPlainTextEdit>("转换后")->textCursor().hasSelection());
+}
+
+}  // namespace
+}  // namespace kolvane::testing

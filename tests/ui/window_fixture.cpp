@@ -1,0 +1,61 @@
+#include "window_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QInputMethodEvent>
+#include <QTest>
+
+namespace kolvane::testing {
+
+void RecordingMessages::Show(const QString& message) {
+  const QWidget* focus = QApplication::focusWidget();
+  shown_.push_back({message, focus ? focus->objectName() : QString()});
+}
+
+void WindowTest::Open() {
+  window_.reset();
+  shown_.clear();
+  window_ = std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_));
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowTest::Click(const QString& name) {
+  QWidget* control = Control(name);
+  ASSERT_NE(control, nullptr);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void WindowTest::Type(const QString& latin1) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), latin1);
+}
+
+void WindowTest::Commit(const QString& text) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+QString WindowTest::FocusName() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
+void WindowTest::SwitchAwayAndBack() {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+}  // namespace kolvane::testing

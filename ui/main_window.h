@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/message_display.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kolvane {
+
+// The six edit boxes, by their role.
+enum class EditBox {
+  Template,  // 原始
+  Start,     // 开始
+  End,       // 结束
+  Output,    // 转换后
+  Rule1,     // 规则1
+  Rule2,     // 规则2
+};
+
+// The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).
+// Commands reach the controls only through the window operations below, which take and
+// give engine texts: GB18030 bytes with "\r\n" line breaks.
+class MainWindow : public QWidget {
+ public:
+  explicit MainWindow(std::unique_ptr<MessageDisplay> messages);
+
+  std::string GetText(EditBox box) const;
+  // Leaves nothing selected, the caret at the start and the view scrolled to it.
+  void SetText(EditBox box, std::string_view text);
+  // Also while the box lacks the focus; empty when nothing is selected.
+  std::string GetSelectedText(EditBox box) const;
+  bool IsTicked() const;  // 换行, the only check box
+  void SelectAll(EditBox box);
+  void GiveFocus(EditBox box);
+  // Returns when the user has closed the message box.
+  void ShowMessage(std::string_view text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPlainTextEdit* AddMultiLineBox(const QString& name, const QRect& geometry, const QFont& font,
+                                  Qt::ScrollBarPolicy verticalBar);
+  QLineEdit* AddSingleLineBox(const QString& name, const QRect& geometry);
+  QAbstractButton* AddButton(const QString& name, const QRect& geometry, const QString& caption);
+  QCheckBox* AddCheckBox(const QString& name, const QRect& geometry, const QString& caption);
+  void AddLabel(const QString& name, const QRect& geometry, const QString& caption);
+
+  QPlainTextEdit* MultiLineBox(EditBox box) const;
+  QLineEdit* SingleLineBox(EditBox box) const;
+  QWidget* Box(EditBox box) const;
+
+  std::unique_ptr<MessageDisplay> messages_;
+  QPlainTextEdit* template_ = nullptr;
+  QPlainTextEdit* output_ = nullptr;
+  QLineEdit* start_ = nullptr;
+  QLineEdit* end_ = nullptr;
+  QLineEdit* rule1_ = nullptr;
+  QLineEdit* rule2_ = nullptr;
+  QCheckBox* lineBreaks_ = nullptr;
+};
+
+}  // namespace kolvane

@@ -1,0 +1,27 @@
+#include "ui/template_commands.h"
+
+#include "gen/markers.h"
+#include "gen/text/byte_text.h"
+#include "gen/text/replace_subtext.h"
+
+namespace kolvane {
+
+void AppendCounterMarker(MainWindow& window) {
+  window.SetText(EditBox::Template,
+                 Concatenate({window.GetText(EditBox::Template), kCounterMarker}));
+}
+
+void ReplaceSelectionWithMarker(MainWindow& window, std::string_view marker,
+                                std::optional<EditBox> ruleBox) {
+  // 原始 keeps its selection while the clicked button has the focus.
+  const std::string templateText = window.GetText(EditBox::Template);
+  const std::string selected = window.GetSelectedText(EditBox::Template);
+  window.SetText(EditBox::Template, ReplaceSubtext(templateText, selected, marker));
+  if (ruleBox && TextEquals(window.GetText(*ruleBox), "")) window.SetText(*ruleBox, marker);
+}
+
+void SelectAllOutput(MainWindow& window) {
+  window.SelectAll(EditBox::Output);
+}
+
+}  // namespace kolvane
