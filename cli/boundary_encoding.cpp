@@ -20,7 +20,21 @@ bool IsKnownEncoding(const std::string& name) {
   return EncodingConverter(name.c_str(), kEngineEncoding).IsValid();
 }
 
+std::string AllAscii() {
+  std::string text;
+  for (char c = 1; c > 0; ++c) text.push_back(c);
+  return text;
+}
+
 }  // namespace
+
+BoundaryEncoding::BoundaryEncoding(std::string name, bool passThrough)
+    : name_(std::move(name)), passThrough_(passThrough), keepsAscii_(passThrough) {
+  if (!passThrough_) {
+    static const std::string ascii = AllAscii();
+    keepsAscii_ = FromEngine(ascii) == ascii;
+  }
+}
 
 BoundaryEncoding BoundaryEncoding::FromLocale() {
   std::setlocale(LC_CTYPE, "");

@@ -18,6 +18,8 @@ class BoundaryEncoding {
   static std::optional<BoundaryEncoding> Named(std::string_view name);
 
   bool PassesThrough() const { return passThrough_; }
+  // True when ASCII text reads the same in this encoding as in the engine's.
+  bool KeepsAscii() const { return keepsAscii_; }
   const std::string& Name() const { return name_; }
 
   // Outside bytes to engine bytes; nothing when they are invalid in the outside encoding.
@@ -25,11 +27,11 @@ class BoundaryEncoding {
   std::optional<std::string> FromEngine(std::string_view text) const;
 
  private:
-  BoundaryEncoding(std::string name, bool passThrough)
-      : name_(std::move(name)), passThrough_(passThrough) {}
+  BoundaryEncoding(std::string name, bool passThrough);
 
   std::string name_;
   bool passThrough_;
+  bool keepsAscii_;
 };
 
 }  // namespace kolvane::cli

@@ -9,9 +9,16 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1u << 20;
 
+bool IsAscii(std::string_view bytes) {
+  unsigned char seen = 0;
+  for (char c : bytes) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
+
 }  // namespace
 
-StdoutSink::StdoutSink(const BoundaryEncoding& encoding, int fd) : fd_(fd) {
+StdoutSink::StdoutSink(const BoundaryEncoding& encoding, int fd)
+    : fd_(fd), asciiPassesThrough_(encoding.KeepsAscii()) {
   if (!encoding.PassesThrough()) {
     converter_ = std::make_unique<EncodingConverter>(kEngineEncoding, encoding.Name().c_str());
   }
@@ -30,7 +37,7 @@ bool StdoutSink::Append(std::string_view bytes) {
 
 bool StdoutSink::Flush() {
   if (failed_ || buffer_.empty()) return !failed_;
-  if (converter_) {
+  if (converter_ && !(asciiPassesThrough_ && IsAscii(buffer_))) {
     converted_.clear();
     // Lines end between characters, so nothing is left pending at a flush.
     failed_ = !converter_->Convert(buffer_, converted_, /*last=*/true) || !WriteAll(converted_);

@@ -26,6 +26,7 @@ class StdoutSink final : public OutputSink {
 
   int fd_;
   std::unique_ptr<EncodingConverter> converter_;  // none when bytes pass through
+  bool asciiPassesThrough_;
   std::string buffer_;
   std::string converted_;
   bool failed_ = false;

@@ -89,7 +89,9 @@ class DirectEvaluator {
       auto right = Operand();
       if (!right) return std::nullopt;
       if (op == '^') {
-        left = RaisePower(*left, ExponentValue(*right), scale_);
+        const double exponent =
+            typedNumber_.empty() ? ExponentValue(*right) : ExponentValue(typedNumber_);
+        left = RaisePower(*left, exponent, scale_);
         if (!left) return std::nullopt;
       }
       // "~" keeps its left operand.
@@ -98,8 +100,13 @@ class DirectEvaluator {
     return left;
   }
 
+  // Sets typedNumber_ to the operand's text when it is a number, to nothing for a group.
   std::optional<Decimal> Operand() {
-    if (Peek() == '(') return Group();
+    if (Peek() == '(') {
+      auto value = Group();
+      typedNumber_ = {};
+      return value;
+    }
     const std::size_t start = pos_;
     if (IsSign(Peek())) ++pos_;
     if (!IsDigit(Peek())) return std::nullopt;
@@ -114,6 +121,7 @@ class DirectEvaluator {
     if (number.front() == '+') number.remove_prefix(1);
     Decimal value;
     if (!value.FromText(number)) return std::nullopt;
+    typedNumber_ = number;
     return value;
   }
 
@@ -136,6 +144,7 @@ class DirectEvaluator {
   }
 
   std::string_view text_;
+  std::string_view typedNumber_;
   std::int32_t scale_;
   std::size_t pos_ = 0;
   int depth_ = 0;

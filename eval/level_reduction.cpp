@@ -9,7 +9,6 @@
 #include "eval/power.h"
 #include "eval/sign_folding.h"
 #include "gen/text/byte_text.h"
-#include "gen/text/number_text.h"
 
 namespace kolvane {
 namespace {
@@ -47,7 +46,7 @@ std::optional<Decimal> Apply(char op, const Decimal& left, const Decimal& right,
     case '%':
       return right.IsZero() ? std::nullopt : std::optional(Decimal::Remainder(left, right));
     case '^':
-      return RaisePower(left, TextToReal(rightText), divisionScale);
+      return RaisePower(left, ExponentValue(rightText), divisionScale);
     case '+':
       return Decimal::Add(left, right);
     case '-':

@@ -54,8 +54,23 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int
   return BoundedDivide(One(), *powered, scale);
 }
 
+double ExponentValue(std::string_view numberText) {
+  // Whole numbers of up to 15 digits are exact as doubles; the rest takes the full reading.
+  std::string_view digits = numberText;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 15) return TextToReal(numberText);
+  std::int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return TextToReal(numberText);
+    value = value * 10 + (c - '0');
+  }
+  const auto exact = static_cast<double>(value);
+  return negative ? -exact : exact;
+}
+
 double ExponentValue(const Decimal& exponent) {
-  return TextToReal(exponent.ToText());
+  return ExponentValue(exponent.ToText());
 }
 
 }  // namespace kolvane

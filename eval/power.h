@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "eval/decimal.h"
 
@@ -18,7 +19,8 @@ std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& div
 // exponent below -1e-7, and 1 for an exponent within 1e-7 of zero.
 std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale);
 
-// An exponent operand as the real the power takes.
+// An exponent operand, written as a number, as the real the power takes.
+double ExponentValue(std::string_view numberText);
 double ExponentValue(const Decimal& exponent);
 
 }  // namespace kolvane

@@ -47,6 +47,14 @@ TEST(CliGenTest, ReadsTheTemplateFromAFile) {
   EXPECT_EQ(result.out, "line 9\nline 10\n");
 }
 
+TEST(CliGenTest, ConvertsEvenPlainAsciiWhenTheEncodingNeedsIt) {
+  // EBCDIC: "a_|_" and "7" in, "a7" out.
+  const CliResult result = RunCli({"gen", "--encoding", "IBM037", "--start", "\xF7", "--end",
+                                   "\xF7", "--template", "\x81\x6D\x4F\x6D"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "\x81\xF7");
+}
+
 TEST(CliGenTest, MissingInputPrintsItsMessageAndFails) {
   const CliResult result = RunCli({"gen", "--start", "1", "--end", "", "--template", "x"});
   EXPECT_EQ(result.exitCode, 1);
