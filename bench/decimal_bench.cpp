@@ -2,13 +2,15 @@
 
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "eval/decimal.h"
 
 namespace kolvane {
 namespace {
 
-Decimal Number(const std::string& text) {
+Decimal Number(std::string_view text) {
   Decimal value;
   value.FromText(text);
   return value;
@@ -83,6 +85,71 @@ void BM_ToText1000Digits(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(a.ToText());
 }
 BENCHMARK(BM_ToText1000Digits);
+
+// Reads and writes the kinds of number a rule with quotients produces.
+void BM_TextRoundTripSmall(benchmark::State& state) {
+  const std::string texts[] = {"12345", "-67.25", "1763.57142857142", "0.374485596366666666"};
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    for (const std::string& text : texts) Number(text).AppendText(out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_TextRoundTripSmall);
+
+// Counter values below 10^10, as a rule sees them after its marker is filled.
+std::vector<std::string> CounterTexts() {
+  std::mt19937_64 random(8);
+  std::vector<std::string> texts(1024);
+  for (std::string& text : texts) text = std::to_string(random() % 10000000000ULL);
+  return texts;
+}
+
+Decimal Canonical(Decimal value) {
+  value.DropSurplusFraction();
+  return value;
+}
+
+// One evaluation of a rule as the direct path runs it: read the operands, compute, make each
+// result canonical and write the last one out.
+template <typename Rule>
+void RunRule(benchmark::State& state, Rule rule) {
+  const std::vector<std::string> counters = CounterTexts();
+  std::string out;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    out.clear();
+    rule(counters[next++ % counters.size()]).AppendText(out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+// "x*3+1"
+void BM_RuleMultiplyAdd(benchmark::State& state) {
+  RunRule(state, [](std::string_view x) {
+    const Decimal product = Canonical(Decimal::Multiply(Number(x), Number("3")));
+    return Canonical(Decimal::Add(product, Number("1")));
+  });
+}
+BENCHMARK(BM_RuleMultiplyAdd);
+
+// "(x^2)%7"
+void BM_RuleSquareRemainder(benchmark::State& state) {
+  RunRule(state, [](std::string_view x) {
+    const Decimal square = Canonical(*Decimal::Power(Number(x), 2, 100000));
+    return Canonical(Decimal::Remainder(square, Number("7")));
+  });
+}
+BENCHMARK(BM_RuleSquareRemainder);
+
+// "x/7"
+void BM_RuleDivide(benchmark::State& state) {
+  RunRule(state, [](std::string_view x) {
+    return Canonical(Decimal::Divide(Number(x), Number("7"), 11));
+  });
+}
+BENCHMARK(BM_RuleDivide);
 
 // 3.7^k writes about 1.568 * k digits: 1,000 and 100,000 for these k.
 void BM_Power(benchmark::State& state) {

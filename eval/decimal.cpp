@@ -1,38 +1,60 @@
 #include "eval/decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace kolvane {
 namespace {
 
-using Limbs = std::vector<std::uint32_t>;
+using Limbs = LimbVector;
 constexpr std::uint64_t kBase = 1000000000;
 constexpr int kDigits = 9;
+
+constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
 int DigitCount(std::uint32_t limb) {
-  int count = 1;
-  for (; limb >= 10; limb /= 10) ++count;
-  return count;
+  // log10(2) ~ 1233 / 4096 makes a guess that is at most one too small; x | 1 has the digits of x.
+  const int guess = (std::bit_width(limb | 1) * 1233) >> 12;
+  return guess + (limb >= kPowersOfTen[guess] ? 1 : 0);
 }
 
+// Of a non-zero limb, which has at most eight.
 int TrailingZeroCount(std::uint32_t limb) {
   int count = 0;
-  for (; limb % 10 == 0; limb /= 10) ++count;
+  for (const int step : {8, 4, 2, 1}) {
+    if (limb % kPowersOfTen[step] == 0) {
+      limb /= kPowersOfTen[step];
+      count += step;
+    }
+  }
   return count;
 }
 
-// Writes the lowest `count` decimal digits of `value`, zero-padded, and returns the end.
+// Writes the lowest `count` decimal digits of `value`, zero-padded, and returns the end. Two
+// digits at a time: text output is on every rule's path.
 char* WriteDigits(char* out, std::uint32_t value, int count) {
-  for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  int i = count;
+  for (; i >= 2; i -= 2, value /= 100) std::copy_n(&kPairs[2 * (value % 100)], 2, out + i - 2);
+  if (i == 1) out[0] = static_cast<char>('0' + value % 10);
   return out + count;
 }
 
@@ -42,18 +64,32 @@ std::uint32_t ReadDigits(std::string_view digits) {
   return value;
 }
 
-bool IsNumberText(std::string_view text) {
-  const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
-  if (first >= text.size() || !IsDigit(text[first])) return false;
-  bool seenPoint = false;
-  for (char c : text.substr(first + 1)) {
-    if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else if (!IsDigit(c)) {
-      return false;
-    }
+void Trim(Limbs& limbs) {
+  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+}
+
+// The digits of a number text on either side of its point.
+struct NumberParts {
+  bool negative = false;
+  std::string_view integer;
+  std::string_view fraction;
+};
+
+// One pass; nullopt when the text is no number.
+std::optional<NumberParts> SplitNumber(std::string_view text) {
+  NumberParts parts;
+  parts.negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = text.substr(parts.negative ? 1 : 0);
+  if (digits.empty() || !IsDigit(digits.front())) return std::nullopt;
+  std::size_t point = digits.size();
+  for (std::size_t i = 1; i < digits.size(); ++i) {
+    if (IsDigit(digits[i])) continue;
+    if (digits[i] != '.' || point != digits.size()) return std::nullopt;
+    point = i;
   }
-  return true;
+  parts.integer = digits.substr(0, point);
+  parts.fraction = digits.substr(std::min(point + 1, digits.size()));
+  return parts;
 }
 
 // A trimmed magnitude moved up by `shift` zero limbs, to line up two different fraction widths
@@ -105,6 +141,10 @@ Limbs SubtractShifted(const ShiftedLimbs& x, const ShiftedLimbs& y) {
 // Schoolbook, O(n*m). Products are summed in 64-bit columns and carried only every few rows,
 // which keeps the inner loop free of divisions.
 Limbs MultiplyLimbs(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+  if (Uint128 product; a.size() <= kMaxSmallLimbs && b.size() <= kMaxSmallLimbs &&
+                       !__builtin_mul_overflow(LimbsValue(a), LimbsValue(b), &product)) {
+    return ValueLimbs(product);
+  }
   // Sixteen products below 10^18 and a pending carry stay below 2^64.
   constexpr std::size_t kRowsPerCarry = 16;
   if (a.size() > b.size()) std::swap(a, b);
@@ -163,6 +203,16 @@ std::uint64_t MinimumPowerDigits(const Limbs& limbs, std::int64_t fractionDigits
   return std::max(raisedDigits, SaturatingAdd(shiftDigits, 1));
 }
 
+// base^k by squaring in 128 bits; nullopt when it does not fit.
+std::optional<Uint128> RaiseSmall(Uint128 base, std::uint64_t k) {
+  Uint128 result = 1;
+  for (; k != 0; k >>= 1) {
+    if ((k & 1) != 0 && __builtin_mul_overflow(result, base, &result)) return std::nullopt;
+    if (k > 1 && __builtin_mul_overflow(base, base, &base)) return std::nullopt;
+  }
+  return result;
+}
+
 // Exponentiation by squaring: O(log k) products, the last squaring dominating.
 Limbs RaiseLimbs(std::span<const std::uint32_t> base, std::uint64_t k) {
   Limbs result(base.begin(), base.end());
@@ -177,32 +227,32 @@ Limbs RaiseLimbs(std::span<const std::uint32_t> base, std::uint64_t k) {
 
 Decimal::Decimal(bool negative, Limbs limbs, std::int32_t fractionLimbs)
     : negative_(negative), limbs_(std::move(limbs)), fractionLimbs_(fractionLimbs) {
-  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  Trim(limbs_);
 }
 
-// O(n).
+// O(n). Builds in place: this runs for every operand of every rule.
 bool Decimal::FromText(std::string_view text) {
-  *this = Decimal();
-  if (!IsNumberText(text)) return false;
-  const bool negative = text.front() == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  const std::size_t point = std::min(digits.find('.'), digits.size());
-  const std::string_view integer = digits.substr(0, point);
-  const std::string_view fraction = digits.substr(std::min(point + 1, digits.size()));
-
+  negative_ = false;
+  limbs_.clear();
+  fractionLimbs_ = 0;
+  const std::optional<NumberParts> parts = SplitNumber(text);
+  if (!parts) return false;
+  const std::string_view integer = parts->integer;
+  const std::string_view fraction = parts->fraction;
   const std::size_t fractionLimbs = (fraction.size() + kDigits - 1) / kDigits;
-  Limbs limbs;
-  limbs.reserve(fractionLimbs + (integer.size() + kDigits - 1) / kDigits);
+  limbs_.reserve(fractionLimbs + (integer.size() + kDigits - 1) / kDigits);
   for (std::size_t i = fractionLimbs; i-- > 0;) {
     const std::string_view chunk = fraction.substr(kDigits * i, kDigits);
-    limbs.push_back(ReadDigits(chunk) * PowerOfTen(kDigits - static_cast<int>(chunk.size())));
+    limbs_.push_back(ReadDigits(chunk) * PowerOfTen(kDigits - static_cast<int>(chunk.size())));
   }
   for (std::size_t end = integer.size(); end > 0;) {
     const std::size_t begin = end > kDigits ? end - kDigits : 0;
-    limbs.push_back(ReadDigits(integer.substr(begin, end - begin)));
+    limbs_.push_back(ReadDigits(integer.substr(begin, end - begin)));
     end = begin;
   }
-  *this = Decimal(negative, std::move(limbs), static_cast<std::int32_t>(fractionLimbs));
+  Trim(limbs_);
+  negative_ = parts->negative;
+  fractionLimbs_ = static_cast<std::int32_t>(fractionLimbs);
   return true;
 }
 
@@ -294,6 +344,17 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   if (base.IsZero()) return fitting(Decimal());
   const bool negative = base.negative_ && k % 2 == 1;
   if (base.IsUnitMagnitude()) return fitting(Decimal(negative, base.limbs_, base.fractionLimbs_));
+  constexpr std::uint64_t kMaxFractionLimbs = std::numeric_limits<int>::max() / kDigits;
+  if (SaturatingMultiply(k, static_cast<std::uint64_t>(base.fractionLimbs_)) > kMaxFractionLimbs) {
+    return std::nullopt;
+  }
+  const auto fractionLimbs = static_cast<std::int32_t>(k * base.fractionLimbs_);
+  // A result that fits 128 bits is cheap to make exactly, so it needs no estimate first.
+  if (base.IsSmall()) {
+    if (const std::optional<Uint128> raised = RaiseSmall(LimbsValue(base.limbs_), k)) {
+      return fitting(Decimal(negative, ValueLimbs(*raised), fractionLimbs));
+    }
+  }
 
   // |base| = core * 10^zeros with core no multiple of ten: the zeros only shift the result, so
   // they stay out of the squarings.
@@ -311,16 +372,11 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   if (minimumDigits > maxDigits || minimumDigits == std::numeric_limits<std::uint64_t>::max()) {
     return std::nullopt;
   }
-  constexpr std::uint64_t kMaxFractionLimbs = std::numeric_limits<int>::max() / kDigits;
-  if (SaturatingMultiply(k, static_cast<std::uint64_t>(base.fractionLimbs_)) > kMaxFractionLimbs) {
-    return std::nullopt;
-  }
   Limbs limbs = RaiseLimbs(core, k);
   const std::uint64_t shift = zeros * k;
   MultiplyBySmall(limbs, PowerOfTen(static_cast<int>(shift % kDigits)));
   limbs.insert(limbs.begin(), shift / kDigits, 0);
-  return fitting(
-      Decimal(negative, std::move(limbs), static_cast<std::int32_t>(k * base.fractionLimbs_)));
+  return fitting(Decimal(negative, std::move(limbs), fractionLimbs));
 }
 
 int Decimal::FractionWidth() const {
@@ -348,13 +404,16 @@ void Decimal::MultiplyBySmall(Limbs& limbs, std::uint32_t factor) {
     carry = product / kBase;
   }
   if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
-  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+  Trim(limbs);
 }
 
 std::uint32_t Decimal::PowerOfTen(int exponent) {
-  static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,     10000,
-                                              100000, 1000000, 10000000, 100000000};
-  return kPowers[exponent];
+  return kPowersOfTen[exponent];
+}
+
+std::optional<Uint128> Decimal::SmallMagnitudeAt(std::int64_t digits) const {
+  if (!IsSmall()) return std::nullopt;
+  return TimesPowerOfTen(LimbsValue(limbs_), digits - FractionWidth());
 }
 
 bool Decimal::IsUnitMagnitude() const {

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "eval/limb_vector.h"
+#include "eval/small_magnitude.h"
 
 namespace kolvane {
 
@@ -56,18 +58,28 @@ class Decimal {
   int FractionWidth() const;
 
  private:
-  using Limbs = std::vector<std::uint32_t>;
+  using Limbs = LimbVector;
 
   // Drops the high zero limbs of `limbs`.
   Decimal(bool negative, Limbs limbs, std::int32_t fractionLimbs);
 
   static Decimal AddSigned(const Decimal& a, const Decimal& b, bool bNegative);
+  // p of the division rules, for operands that the rules before it leave.
+  static std::int64_t KeptFractionDigits(const Decimal& a, const Decimal& b, std::int32_t scale);
+  // floor(|a| * 10^p / |b|) * 10^(9 * limbs - p), the digits of a quotient at W = 9 * limbs.
+  static Limbs QuotientLimbs(const Decimal& a, const Decimal& b, std::int64_t p,
+                             std::int32_t limbs);
   // Compares |a| and |b| by value, whatever their W.
   static int CompareMagnitudes(const Decimal& a, const Decimal& b);
   static std::size_t LowZeroLimbCount(const Limbs& limbs);
   static void MultiplyBySmall(Limbs& limbs, std::uint32_t factor);
   static std::uint32_t PowerOfTen(int exponent);
 
+  // The fast paths compute in 128 bits with magnitudes of at most kMaxSmallLimbs limbs.
+  bool IsSmall() const { return limbs_.size() <= kMaxSmallLimbs; }
+  // |x| * 10^(digits - W): the magnitude as an integer at `digits` fraction digits, for digits
+  // >= W; nullopt when x is not small or that passes 128 bits.
+  std::optional<Uint128> SmallMagnitudeAt(std::int64_t digits) const;
   bool IsUnitMagnitude() const;
   // E of the division rules: the position of the leading digit, 1 for 5, 0 for 0.5, -1 for 0.05.
   std::int64_t LeadingDigitPosition() const;

@@ -6,7 +6,7 @@
 namespace kolvane {
 namespace {
 
-using Limbs = std::vector<std::uint32_t>;
+using Limbs = LimbVector;
 constexpr std::uint64_t kBase = 1000000000;
 constexpr int kDigits = 9;
 
@@ -134,6 +134,10 @@ std::int64_t Decimal::QuotientFractionDigits(const Decimal& a, const Decimal& b,
       (a.negative_ == b.negative_ && CompareMagnitudes(a, b) == 0)) {
     return 0;
   }
+  return KeptFractionDigits(a, b, scale);
+}
+
+std::int64_t Decimal::KeptFractionDigits(const Decimal& a, const Decimal& b, std::int32_t scale) {
   return std::max({std::int64_t{scale}, std::int64_t{a.FractionWidth()} - b.FractionWidth(),
                    b.LeadingDigitPosition() - a.LeadingDigitPosition()});
 }
@@ -146,27 +150,38 @@ Decimal Decimal::Divide(const Decimal& a, const Decimal& b, std::int32_t scale) 
   if (!negative && CompareMagnitudes(a, b) == 0) {
     return Decimal(false, ShiftedBy({1}, fractionLimbs), fractionLimbs);
   }
+  const std::int64_t p = KeptFractionDigits(a, b, scale);
+  const std::int32_t quotientLimbs = LimbsFor(p);
+  Limbs quotient = QuotientLimbs(a, b, p, quotientLimbs);
+  if (quotient.empty()) return Decimal(negative, {}, 0);
+  return Decimal(negative, std::move(quotient), quotientLimbs);
+}
 
+Decimal::Limbs Decimal::QuotientLimbs(const Decimal& a, const Decimal& b, std::int64_t p,
+                                      std::int32_t limbs) {
   // |a| / |b| truncated after p digits is floor(|a| * 10^p / |b|) * 10^-p; p >= W(a) - W(b)
   // makes that a division of integers: a's limbs raised by `shift` digits, by b's limbs.
-  const std::int64_t p = QuotientFractionDigits(a, b, scale);
   const std::int64_t shift = p + b.FractionWidth() - a.FractionWidth();
+  const std::int64_t pad = kDigits * std::int64_t{limbs} - p;
+  const std::optional<Uint128> numerator = a.SmallMagnitudeAt(p + b.FractionWidth());
+  const std::optional<Uint128> divisor = b.SmallMagnitudeAt(b.FractionWidth());
+  if (numerator && divisor) {
+    if (const auto quotient = TimesPowerOfTen(*numerator / *divisor, pad)) {
+      return ValueLimbs(*quotient);
+    }
+  }
   // Low zero limbs of the divisor can leave both sides, which keeps 10^k divisors cheap.
   const std::size_t divisorZeros = LowZeroLimbCount(b.limbs_);
-  Limbs numerator = a.limbs_;
-  MultiplyBySmall(numerator, PowerOfTen(static_cast<int>(shift % kDigits)));
-  numerator =
-      ShiftedBy(std::move(numerator), shift / kDigits - static_cast<std::int64_t>(divisorZeros));
+  Limbs dividend = a.limbs_;
+  MultiplyBySmall(dividend, PowerOfTen(static_cast<int>(shift % kDigits)));
+  dividend =
+      ShiftedBy(std::move(dividend), shift / kDigits - static_cast<std::int64_t>(divisorZeros));
   Limbs quotient =
-      DivideLimbs(numerator, Limbs(b.limbs_.begin() + static_cast<std::ptrdiff_t>(divisorZeros),
-                                   b.limbs_.end()))
+      DivideLimbs(dividend, Limbs(b.limbs_.begin() + static_cast<std::ptrdiff_t>(divisorZeros),
+                                  b.limbs_.end()))
           .quotient;
-  if (quotient.empty()) return Decimal(negative, {}, 0);
-
-  const std::int32_t quotientLimbs = LimbsFor(p);
-  MultiplyBySmall(quotient,
-                  PowerOfTen(static_cast<int>(kDigits * std::int64_t{quotientLimbs} - p)));
-  return Decimal(negative, std::move(quotient), quotientLimbs);
+  MultiplyBySmall(quotient, PowerOfTen(static_cast<int>(pad)));
+  return quotient;
 }
 
 Decimal Decimal::Remainder(const Decimal& a, const Decimal& b) {
@@ -181,9 +196,12 @@ Decimal Decimal::Remainder(const Decimal& a, const Decimal& b) {
     return rest.IsZero() ? Decimal() : rest;
   }
   const std::int32_t fractionLimbs = std::max(a.fractionLimbs_, b.fractionLimbs_);
-  Limbs rest = DivideLimbs(ShiftedBy(a.limbs_, fractionLimbs - a.fractionLimbs_),
-                           ShiftedBy(b.limbs_, fractionLimbs - b.fractionLimbs_))
-                   .remainder;
+  const std::optional<Uint128> x = a.SmallMagnitudeAt(kDigits * std::int64_t{fractionLimbs});
+  const std::optional<Uint128> y = b.SmallMagnitudeAt(kDigits * std::int64_t{fractionLimbs});
+  Limbs rest = x && y ? ValueLimbs(*x % *y)
+                      : DivideLimbs(ShiftedBy(a.limbs_, fractionLimbs - a.fractionLimbs_),
+                                    ShiftedBy(b.limbs_, fractionLimbs - b.fractionLimbs_))
+                            .remainder;
   if (rest.empty()) return Decimal();
   return Decimal(a.negative_, std::move(rest), fractionLimbs);
 }
