@@ -1,10 +1,13 @@
 #include "eval/direct_evaluation.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 
 #include "eval/decimal.h"
 #include "eval/evaluator_settings.h"
-#include "eval/power.h"
+#include "eval/operator_arithmetic.h"
+#include "eval/whole_arithmetic.h"
 
 namespace kolvane {
 namespace {
@@ -15,25 +18,93 @@ bool IsDigit(char c) {
 bool IsSign(char c) {
   return c == '+' || c == '-';
 }
-// The characters of which no two may stand side by side.
-bool IsDoubledForbidden(char c) {
-  return c == '*' || c == '/' || c == '^' || c == '.' || c == '~' || c == '%';
+
+// What validation needs to know of a byte.
+enum CharacterClass : unsigned char {
+  kRefused = 0,
+  kAllowed = 1,
+  kNotTwice = 2,  // no two of these may stand side by side
+};
+
+constexpr std::array<unsigned char, 256> ClassTable() {
+  std::array<unsigned char, 256> table{};
+  for (char c : std::string_view("0123456789+-()")) table[static_cast<unsigned char>(c)] = kAllowed;
+  for (char c : std::string_view("*/^.~%")) {
+    table[static_cast<unsigned char>(c)] = kAllowed | kNotTwice;
+  }
+  return table;
 }
-bool IsExpressionCharacter(char c) {
-  return IsDigit(c) || IsSign(c) || IsDoubledForbidden(c) || c == '(' || c == ')';
+constexpr std::array<unsigned char, 256> kClasses = ClassTable();
+
+unsigned char ClassOf(char c) {
+  return kClasses[static_cast<unsigned char>(c)];
 }
 
 // Deeper nesting is left to the rewriting pipeline, which needs no stack for it.
 constexpr int kMaxDepth = 64;
+// Up to 18 digits fit in 63 bits, whatever they are.
+constexpr std::size_t kMaxWholeDigits = 18;
 
-// A recursive descent over the three levels. Every value that an operation computes is
-// made canonical, as writing it into the text and reading it back would make it.
+// A number as the text has it: `text` without a leading "+", and for a number without a
+// fraction of at most kMaxWholeDigits digits, its value read already.
+struct NumberToken {
+  std::string_view text;
+  bool whole = false;
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+};
+
+// Whole numbers in 64 bits: the usual rule over a counter, computed without allocating.
+// Anything else (a fraction, a quotient, negative zero, an overflow) gives up, for the
+// exact numbers to take over.
+struct WholeNumbers {
+  using Value = std::optional<std::int64_t>;
+
+  static Value Read(const NumberToken& number) {
+    if (!number.whole || (number.negative && number.magnitude == 0)) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(number.magnitude);
+    return number.negative ? -value : value;
+  }
+  static Value Apply(char op, std::int64_t left, std::int64_t right, std::int32_t) {
+    return ApplyWholeOperator(op, left, right);
+  }
+  static void AppendText(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+};
+
+// Exact decimals, each result made canonical as writing it into the text and reading it
+// back would make it.
+struct ExactNumbers {
+  using Value = std::optional<Decimal>;
+
+  static Value Read(const NumberToken& number) {
+    Decimal value;
+    if (!value.FromText(number.text)) return std::nullopt;
+    return value;
+  }
+  static Value Apply(char op, const Decimal& left, const Decimal& right, std::int32_t scale) {
+    const double exponent = op == '^' ? ExponentValue(right) : 0.0;
+    auto result = ApplyOperator(op, left, right, exponent, scale);
+    if (result) result->DropSurplusFraction();
+    return result;
+  }
+  static void AppendText(std::string& out, const Decimal& value) { value.AppendText(out); }
+};
+
+// A recursive descent over the three levels, each left to right, a sign binding
+// tightest, computing as it reads.
+template <class Numbers>
 class DirectEvaluator {
  public:
+  using Value = typename Numbers::Value;
+
   DirectEvaluator(std::string_view text, std::int32_t scale) : text_(text), scale_(scale) {}
 
-  std::optional<Decimal> Run() {
-    auto value = Sum();
+  // Nothing for a shape it does not take, or when Numbers gives up.
+  Value Run() {
+    Value value = Sum();
     if (!value || pos_ != text_.size() || !computed_) return std::nullopt;
     return value;
   }
@@ -42,13 +113,19 @@ class DirectEvaluator {
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
 
-  std::optional<Decimal> Sum() {
-    auto left = Product();
+  Value Apply(char op, const Value& left, const Value& right) {
+    if (!left || !right) return std::nullopt;
+    computed_ = true;
+    return Numbers::Apply(op, *left, *right, scale_);
+  }
+
+  Value Sum() {
+    Value left = Product();
     while (left && IsSign(Peek())) {
       const char op = text_[pos_++];
-      auto right = Product();
-      if (!right) return std::nullopt;
-      left = Canonical(op == '+' ? Decimal::Add(*left, *right) : Decimal::Subtract(*left, *right));
+      // "++" is no valid text, though it reads as adding a signed number.
+      if (op == '+' && Peek() == '+') return std::nullopt;
+      left = Apply(op, left, Product());
     }
     return left;
   }
@@ -62,73 +139,51 @@ class DirectEvaluator {
            (IsDigit(next) && previous == ')');
   }
 
-  std::optional<Decimal> Product() {
-    auto left = Power();
+  Value Product() {
+    Value left = Power();
     while (left && AtProductOperator()) {
       const char op = Peek() == '(' || IsDigit(Peek()) ? '*' : text_[pos_++];
-      auto right = Power();
-      if (!right) return std::nullopt;
-      left = ApplyProduct(op, *left, *right);
+      left = Apply(op, left, Power());
     }
     return left;
   }
 
-  std::optional<Decimal> ApplyProduct(char op, const Decimal& left, const Decimal& right) {
-    if (op == '*') return Canonical(Decimal::Multiply(left, right));
-    if (right.IsZero()) return std::nullopt;
-    if (op == '%') return Canonical(Decimal::Remainder(left, right));
-    auto quotient = BoundedDivide(left, right, scale_);
-    if (!quotient) return std::nullopt;
-    return Canonical(*quotient);
-  }
-
-  std::optional<Decimal> Power() {
-    auto left = Operand();
+  Value Power() {
+    Value left = Operand();
     while (left && (Peek() == '^' || Peek() == '~')) {
       const char op = text_[pos_++];
-      auto right = Operand();
-      if (!right) return std::nullopt;
-      if (op == '^') {
-        const double exponent =
-            typedNumber_.empty() ? ExponentValue(*right) : ExponentValue(typedNumber_);
-        left = RaisePower(*left, exponent, scale_);
-        if (!left) return std::nullopt;
-      }
-      // "~" keeps its left operand.
-      left = Canonical(*left);
+      left = Apply(op, left, Operand());
     }
     return left;
   }
 
-  // Sets typedNumber_ to the operand's text when it is a number, to nothing for a group.
-  std::optional<Decimal> Operand() {
-    if (Peek() == '(') {
-      auto value = Group();
-      typedNumber_ = {};
-      return value;
-    }
+  Value Operand() {
+    if (Peek() == '(') return Group();
+    NumberToken number;
     const std::size_t start = pos_;
+    number.negative = Peek() == '-';
     if (IsSign(Peek())) ++pos_;
     if (!IsDigit(Peek())) return std::nullopt;
-    while (IsDigit(Peek())) ++pos_;
+    const std::size_t digitsStart = pos_;
+    for (; IsDigit(Peek()); ++pos_) {
+      number.magnitude = number.magnitude * 10 + static_cast<unsigned>(Peek() - '0');
+    }
+    number.whole = Peek() != '.' && pos_ - digitsStart <= kMaxWholeDigits;
     if (Peek() == '.') {
       ++pos_;
       if (!IsDigit(Peek())) return std::nullopt;
       while (IsDigit(Peek())) ++pos_;
       if (Peek() == '.') return std::nullopt;
     }
-    std::string_view number = text_.substr(start, pos_ - start);
-    if (number.front() == '+') number.remove_prefix(1);
-    Decimal value;
-    if (!value.FromText(number)) return std::nullopt;
-    typedNumber_ = number;
-    return value;
+    number.text = text_.substr(start, pos_ - start);
+    if (number.text.front() == '+') number.text.remove_prefix(1);
+    return Numbers::Read(number);
   }
 
-  std::optional<Decimal> Group() {
+  Value Group() {
     if (++depth_ > kMaxDepth) return std::nullopt;
     ++pos_;
-    auto inner = Sum();
+    Value inner = Sum();
     if (!inner || Peek() != ')') return std::nullopt;
     ++pos_;
     --depth_;
@@ -137,46 +192,46 @@ class DirectEvaluator {
     return inner;
   }
 
-  Decimal Canonical(Decimal value) {
-    computed_ = true;
-    value.DropSurplusFraction();
-    return value;
-  }
-
   std::string_view text_;
-  std::string_view typedNumber_;
   std::int32_t scale_;
   std::size_t pos_ = 0;
   int depth_ = 0;
   bool computed_ = false;
 };
 
+template <class Numbers>
+bool TryEvaluateWith(std::string_view expression, std::int32_t scale, std::string& out) {
+  auto value = DirectEvaluator<Numbers>(expression, scale).Run();
+  if (!value) return false;
+  Numbers::AppendText(out, *value);
+  return true;
+}
+
 }  // namespace
 
 bool IsValidExpression(std::string_view text) {
   if (text.empty()) return true;
+  unsigned char previous = kRefused;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (!IsExpressionCharacter(c)) return false;
-    if (i == 0) continue;
-    const char before = text[i - 1];
-    if (c == '+' && before == '+') return false;
-    if (c == '-' && before == '-' && i >= 2 && text[i - 2] == '-') return false;
-    if (IsDoubledForbidden(c) && IsDoubledForbidden(before)) return false;
+    const unsigned char current = ClassOf(text[i]);
+    if (current == kRefused || (current & previous & kNotTwice) != 0) return false;
+    if (text[i] == '+' && i > 0 && text[i - 1] == '+') return false;
+    if (text[i] == '-' && i >= 2 && text[i - 1] == '-' && text[i - 2] == '-') return false;
+    previous = current;
   }
   return IsDigit(text.back()) || text.back() == ')';
 }
 
 bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out) {
-  if (!IsValidExpression(expression)) {
-    out.append(kErrorText);
+  // Every text the readers take is valid, so validation waits until they give up. A sign
+  // before "(" folds with the group's value, or not, in ways best left to the pipeline;
+  // so do stacked signs and a lone number's typed form.
+  if (TryEvaluateWith<WholeNumbers>(expression, scale, out) ||
+      TryEvaluateWith<ExactNumbers>(expression, scale, out)) {
     return true;
   }
-  // A sign before "(" folds with the group's value, or not, in ways best left to the
-  // pipeline; so do stacked signs and a lone number's typed form.
-  auto value = DirectEvaluator(expression, scale).Run();
-  if (!value) return false;
-  value->AppendText(out);
+  if (IsValidExpression(expression)) return false;
+  out.append(kErrorText);
   return true;
 }
 

@@ -5,8 +5,8 @@
 
 #include "eval/decimal.h"
 #include "eval/evaluator_settings.h"
+#include "eval/operator_arithmetic.h"
 #include "eval/pattern.h"
-#include "eval/power.h"
 #include "eval/sign_folding.h"
 #include "gen/text/byte_text.h"
 
@@ -36,26 +36,6 @@ std::string WithoutPlus(std::string operand) {
   return TextLeft(operand, 1) == "+" ? RemoveAt(operand, 1, 1) : operand;
 }
 
-std::optional<Decimal> Apply(char op, const Decimal& left, const Decimal& right,
-                             std::string_view rightText) {
-  switch (op) {
-    case '*':
-      return Decimal::Multiply(left, right);
-    case '/':
-      return BoundedDivide(left, right, divisionScale);
-    case '%':
-      return right.IsZero() ? std::nullopt : std::optional(Decimal::Remainder(left, right));
-    case '^':
-      return RaisePower(left, ExponentValue(rightText), divisionScale);
-    case '+':
-      return Decimal::Add(left, right);
-    case '-':
-      return Decimal::Subtract(left, right);
-    default:
-      return left;  // "~" keeps its left operand
-  }
-}
-
 }  // namespace
 
 void ReduceLevel(std::string& text, std::string_view operatorClass) {
@@ -72,7 +52,9 @@ void ReduceLevel(std::string& text, std::string_view operatorClass) {
       evaluationFailed = true;
       return;
     }
-    const std::optional<Decimal> result = Apply(op.front(), left, right, rightText);
+    const double exponent = op == "^" ? ExponentValue(rightText) : 0.0;
+    const std::optional<Decimal> result =
+        ApplyOperator(op.front(), left, right, exponent, divisionScale);
     if (!result) {
       evaluationFailed = true;
       return;

@@ -1,4 +1,4 @@
-#include "eval/power.h"
+#include "eval/operator_arithmetic.h"
 
 #include <cmath>
 
@@ -16,18 +16,26 @@ Decimal One() {
   return one;
 }
 
-// How many times the base is taken: the integer part of the exponent, at least 1.
-std::uint64_t PowerCount(double exponent) {
+}  // namespace
+
+ExponentReading ReadExponent(double exponent) {
+  ExponentReading reading;
+  reading.reciprocal = exponent < -kExponentEpsilon;
+  if (reading.reciprocal) exponent = -exponent;
+  reading.nearZero = std::fabs(exponent) <= kExponentEpsilon;
   const double repetitions = std::trunc(exponent - 1.0);
-  if (!(repetitions > 0)) return 1;
   // Doubles this large are even, so the true count is odd; any odd count this large
   // gives the same result (one of magnitude 0 or 1, or one too long to write).
   constexpr double kHuge = 4611686018427387904.0;  // 2^62
-  if (repetitions >= kHuge) return (std::uint64_t{1} << 62) + 1;
-  return static_cast<std::uint64_t>(repetitions) + 1;
+  if (!(repetitions > 0)) {
+    reading.count = 1;
+  } else if (repetitions >= kHuge) {
+    reading.count = (std::uint64_t{1} << 62) + 1;
+  } else {
+    reading.count = static_cast<std::uint64_t>(repetitions) + 1;
+  }
+  return reading;
 }
-
-}  // namespace
 
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
                                      std::int32_t scale) {
@@ -40,18 +48,37 @@ std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& div
 }
 
 std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale) {
-  const bool negative = exponent < -kExponentEpsilon;
-  if (negative) exponent = -exponent;
-  if (std::fabs(exponent) <= kExponentEpsilon) return One();
-  if (negative && base.IsZero()) return std::nullopt;
+  const ExponentReading reading = ReadExponent(exponent);
+  if (reading.nearZero) return One();
+  if (reading.reciprocal && base.IsZero()) return std::nullopt;
   // Every result is written out as text, where surplus fraction width vanishes; dropping it
   // first keeps a base like 2.0000000000 from carrying its zeros through every square.
   Decimal trimmedBase;
   trimmedBase.Copy(base);
   trimmedBase.DropSurplusFraction();
-  auto powered = Decimal::Power(trimmedBase, PowerCount(exponent), kMaxResultDigits);
-  if (!powered || !negative) return powered;
+  auto powered = Decimal::Power(trimmedBase, reading.count, kMaxResultDigits);
+  if (!powered || !reading.reciprocal) return powered;
   return BoundedDivide(One(), *powered, scale);
+}
+
+std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
+                                     double exponent, std::int32_t scale) {
+  switch (op) {
+    case '*':
+      return Decimal::Multiply(left, right);
+    case '/':
+      return BoundedDivide(left, right, scale);
+    case '%':
+      return right.IsZero() ? std::nullopt : std::optional(Decimal::Remainder(left, right));
+    case '^':
+      return RaisePower(left, exponent, scale);
+    case '+':
+      return Decimal::Add(left, right);
+    case '-':
+      return Decimal::Subtract(left, right);
+    default:
+      return left;
+  }
 }
 
 double ExponentValue(std::string_view numberText) {

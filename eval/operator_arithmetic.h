@@ -15,9 +15,24 @@ namespace kolvane {
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
                                      std::int32_t scale);
 
+// What a real exponent asks for: 1 when it lies within 1e-7 of zero; otherwise the base
+// taken `count` times (the integer part of |exponent|, at least 1), and the reciprocal of
+// that for an exponent below zero.
+struct ExponentReading {
+  bool nearZero = false;
+  bool reciprocal = false;
+  std::uint64_t count = 1;
+};
+ExponentReading ReadExponent(double exponent);
+
 // The base to the integer part of |exponent| (at least 1), the reciprocal of that for an
 // exponent below -1e-7, and 1 for an exponent within 1e-7 of zero.
 std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale);
+
+// One infix operation ("+", "-", "*", "/", "%", "^" or "~") on two operands; for "^",
+// `exponent` is the right operand as a real. "~" keeps the left operand.
+std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
+                                     double exponent, std::int32_t scale);
 
 // An exponent operand, written as a number, as the real the power takes.
 double ExponentValue(std::string_view numberText);

@@ -8,9 +8,27 @@ namespace kolvane {
 namespace {
 
 TEST(DirectEvaluationTest, TakesTheCommonShapes) {
-  for (std::string_view expression :
-       {"12345*3+1", "(12345^2)%7", "2(3+4)-10/4", "-5^2%7", "7/3", "2--3", "(1.50)*2", "2^-1",
-        "1-(0-1)^2", "2~3", "-1/300000000000000+1", "abc", "5-", "2**3"}) {
+  for (std::string_view expression : {"12345*3+1",
+                                      "(12345^2)%7",
+                                      "2(3+4)-10/4",
+                                      "-5^2%7",
+                                      "7/3",
+                                      "2--3",
+                                      "(1.50)*2",
+                                      "2^-1",
+                                      "1-(0-1)^2",
+                                      "2~3",
+                                      "-1/300000000000000+1",
+                                      "abc",
+                                      "5-",
+                                      "2**3",
+                                      "1++2",
+                                      "1+++2",
+                                      "(-0)*1",
+                                      "-0-0",
+                                      "9223372036854775807+1",
+                                      "3037000500*3037000500",
+                                      "2^-1*2"}) {
     std::string out = "kept:";
     EXPECT_TRUE(TryEvaluateDirectly(expression, 11, out)) << expression;
     EXPECT_EQ(out, "kept:" + EvaluateByRewriting(expression)) << expression;

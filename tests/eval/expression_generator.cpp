@@ -25,6 +25,7 @@ std::string ExpressionGenerator::Number() {
   if (shape < 20) return "0";
   if (shape < 25) return "0" + Digits(1 + Below(3));  // leading zeros
   if (shape < 30) return Digits(20 + Below(40));      // long operand
+  if (shape < 35) return Digits(17 + Below(3));       // about as long as 64 bits hold
   std::string number = Digits(1 + Below(6));
   if (Chance(45)) {
     number += "." + Digits(1 + Below(Chance(20) ? 25 : 5));
@@ -34,8 +35,8 @@ std::string ExpressionGenerator::Number() {
 }
 
 std::string ExpressionGenerator::Exponent() {
-  static constexpr std::array<std::string_view, 12> kExponents = {
-      "0", "1", "2", "3", "5", "-1", "-2", "-3", "0.5", "-0.5", "2.9", "-0"};
+  static constexpr std::array<std::string_view, 16> kExponents = {
+      "0", "1", "2", "3", "5", "-1", "-2", "-3", "0.5", "-0.5", "2.9", "-0", "13", "21", "40", "7"};
   return std::string(kExponents[static_cast<std::size_t>(Below(kExponents.size()))]);
 }
 

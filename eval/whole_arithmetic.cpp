@@ -1,0 +1,57 @@
+#include "eval/whole_arithmetic.h"
+
+#include "eval/operator_arithmetic.h"
+
+namespace kolvane {
+namespace {
+
+// Larger whole numbers are not all exact as doubles.
+constexpr std::int64_t kMaxExactDouble = std::int64_t{1} << 53;
+
+// base^count, or nothing when it does not fit in 64 bits.
+std::optional<std::int64_t> WholePower(std::int64_t base, std::uint64_t count) {
+  std::int64_t result = 1;
+  for (;;) {
+    if ((count & 1) != 0 && __builtin_mul_overflow(result, base, &result)) return std::nullopt;
+    count >>= 1;
+    if (count == 0) return result;
+    if (__builtin_mul_overflow(base, base, &base)) return std::nullopt;
+  }
+}
+
+std::optional<std::int64_t> Power(std::int64_t base, std::int64_t exponent) {
+  if (exponent > kMaxExactDouble || exponent < -kMaxExactDouble) return std::nullopt;
+  const ExponentReading reading = ReadExponent(static_cast<double>(exponent));
+  if (reading.nearZero) return 1;
+  if (reading.reciprocal) return std::nullopt;
+  return WholePower(base, reading.count);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ApplyWholeOperator(char op, std::int64_t left, std::int64_t right) {
+  std::int64_t result = 0;
+  switch (op) {
+    case '+':
+      if (__builtin_add_overflow(left, right, &result)) return std::nullopt;
+      return result;
+    case '-':
+      if (__builtin_sub_overflow(left, right, &result)) return std::nullopt;
+      return result;
+    case '*':
+      if (__builtin_mul_overflow(left, right, &result)) return std::nullopt;
+      return result;
+    case '%':
+      // Truncated like the quotient, so the remainder keeps the dividend's sign.
+      if (right == 0) return std::nullopt;
+      return right == -1 ? 0 : left % right;
+    case '^':
+      return Power(left, right);
+    case '~':
+      return left;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace kolvane
