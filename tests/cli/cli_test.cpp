@@ -29,6 +29,19 @@ TEST(CliGenTest, ConvertsTheLocaleEncodingBothWays) {
             "\xF0\x9F\x98\x80");
 }
 
+TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
+  const auto run = [](const char* end) {
+    return RunCli({"gen", "--start", "1", "--end", end, "--template", "line _|_ _||_",
+                   "--rule1", "_||_*3+1", "--line-breaks"});
+  };
+  const CliResult small = run("10");
+  const CliResult large = run("1000000");
+  ASSERT_EQ(large.exitCode, 0);
+  EXPECT_EQ(large.out.size(), 20518534u);
+  // The output is 20 MB; the program holds a block of it at a time.
+  EXPECT_LT(large.peakKiB - small.peakKiB, 8 * 1024);
+}
+
 TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
   const CliResult result = RunCli({"gen", "--encoding", "gb18030", "--start", "1", "--end", "2",
                                    "--template", "\xD6\xD0_|_\xFF"});
