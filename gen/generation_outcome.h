@@ -14,10 +14,12 @@ struct MissingInput {
 };
 
 struct GenerationOutcome {
-  std::string output;  // meaningful only when nothing is missing
+  std::string output;  // meaningful only with HasOutput()
   std::optional<MissingInput> missingInput;
+  // The output would have passed the run's limit, or memory ran out while it grew.
+  bool outputTooLarge = false;
 
-  bool HasOutput() const { return !missingInput.has_value(); }
+  bool HasOutput() const { return !missingInput.has_value() && !outputTooLarge; }
 };
 
 }  // namespace kolvane

@@ -1,6 +1,7 @@
 #include "gen/generation_run.h"
 
 #include <algorithm>
+#include <new>
 
 #include "gen/line_plan.h"
 #include "gen/markers.h"
@@ -32,6 +33,28 @@ std::uint64_t EstimatedSize(const GenerationInput& input) {
       input.templateText.size() + 11 + (input.lineBreaks ? kLineBreak.size() : 0);
   const std::uint64_t lines = LineCount(input);
   return lines > kMaxReservation / perLine ? kMaxReservation : lines * perLine;
+}
+
+// No line is shorter than the template without its markers, with one byte for each
+// counter and none for a rule value.
+std::uint64_t ShortestLine(const GenerationInput& input) {
+  const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
+  std::string line;
+  plan.AppendLine(line, {"", "", "0"});
+  return line.size() + (input.lineBreaks ? kLineBreak.size() : 0);
+}
+
+// True only when even the shortest lines would pass the limit, so no run that fits is
+// refused.
+bool CannotFit(const GenerationInput& input, std::uint64_t maxOutputBytes) {
+  const std::uint64_t shortest = ShortestLine(input);
+  return shortest > 0 && LineCount(input) > maxOutputBytes / shortest;
+}
+
+GenerationOutcome TooLarge() {
+  GenerationOutcome outcome;
+  outcome.outputTooLarge = true;
+  return outcome;
 }
 
 }  // namespace
@@ -73,13 +96,18 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
   return true;
 }
 
-GenerationOutcome RunGeneration(const GenerationInput& input) {
+GenerationOutcome RunGeneration(const GenerationInput& input, std::uint64_t maxOutputBytes) {
   if (auto missing = FindMissingInput(input)) return {{}, std::move(missing)};
-  GenerationOutcome outcome;
-  outcome.output.reserve(EstimatedSize(input));
-  StringSink sink(outcome.output);
-  StreamGeneration(input, sink);
-  return outcome;
+  try {
+    if (CannotFit(input, maxOutputBytes)) return TooLarge();
+    GenerationOutcome outcome;
+    outcome.output.reserve(std::min(EstimatedSize(input), maxOutputBytes));
+    StringSink sink(outcome.output, maxOutputBytes);
+    if (StreamGeneration(input, sink)) return outcome;
+  } catch (const std::bad_alloc&) {
+    // Running out of memory ends the run as an output past the limit does.
+  }
+  return TooLarge();
 }
 
 }  // namespace kolvane

@@ -21,7 +21,10 @@ std::uint64_t LineCount(const GenerationInput& input);
 bool StreamGeneration(const GenerationInput& input, OutputSink& sink,
                       RuleEvaluation evaluation = RuleEvaluation::Fast);
 
-// The whole run: the joined lines, or the first missing input.
-GenerationOutcome RunGeneration(const GenerationInput& input);
+// The whole run: the joined lines, or the first missing input, or output too large when
+// the lines would pass `maxOutputBytes` or memory runs out. A run whose output cannot fit
+// is refused before it starts; otherwise it stops as soon as the next line would not fit.
+GenerationOutcome RunGeneration(const GenerationInput& input,
+                                std::uint64_t maxOutputBytes = kUnlimitedOutput);
 
 }  // namespace kolvane

@@ -50,10 +50,11 @@ void HideSelectionWithoutFocus(QWidget& box) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages)
+MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t maxOutputBytes)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      messages_(std::move(messages)) {
+      messages_(std::move(messages)),
+      maxOutputBytes_(maxOutputBytes) {
   setWindowTitle(QStringLiteral("KolvaneV1"));
   setFixedSize(kClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -89,7 +90,8 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages)
   end_->installEventFilter(integers);
   output_->installEventFilter(this);
 
-  connect(convert, &QAbstractButton::clicked, this, [this] { StartConversion(*this); });
+  connect(convert, &QAbstractButton::clicked, this,
+          [this] { StartConversion(*this, maxOutputBytes_); });
   connect(appendMarker, &QAbstractButton::clicked, this, [this] { AppendCounterMarker(*this); });
   connect(toCounter, &QAbstractButton::clicked, this,
           [this] { ReplaceSelectionWithMarker(*this, kCounterMarker, std::nullopt); });

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,12 +26,18 @@ enum class EditBox {
   Rule2,     // 规则2
 };
 
+// The most output text a conversion may put into 转换后, in engine bytes: the control
+// holds it several times over, in other encodings and in its layout.
+inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
+
 // The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).
 // Commands reach the controls only through the window operations below, which take and
 // give engine texts: GB18030 bytes with "\r\n" line breaks.
 class MainWindow : public QWidget {
  public:
-  explicit MainWindow(std::unique_ptr<MessageDisplay> messages);
+  // `maxOutputBytes` bounds the output of 按钮1; tests lower it.
+  explicit MainWindow(std::unique_ptr<MessageDisplay> messages,
+                      std::uint64_t maxOutputBytes = kMaxWindowOutputBytes);
 
   std::string GetText(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
@@ -59,6 +66,7 @@ class MainWindow : public QWidget {
   QWidget* Box(EditBox box) const;
 
   std::unique_ptr<MessageDisplay> messages_;
+  std::uint64_t maxOutputBytes_;
   QPlainTextEdit* template_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
   QLineEdit* start_ = nullptr;

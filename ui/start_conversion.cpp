@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "gen/generation_run.h"
+#include "ui/control_text.h"
 
 namespace kolvane {
 namespace {
@@ -27,9 +28,17 @@ GenerationInput ReadInput(const MainWindow& window) {
   return input;
 }
 
-GenerationOutcome RunWithWaitCursor(const GenerationInput& input) {
+GenerationOutcome RunWithWaitCursor(const GenerationInput& input, std::uint64_t maxOutputBytes) {
   const WaitCursor wait;
-  return RunGeneration(input);
+  return RunGeneration(input, maxOutputBytes);
+}
+
+static_assert(kMaxWindowOutputBytes == 256u << 20, "the message below names the limit");
+
+std::string OutputTooLargeMessage() {
+  return ToEngineText(
+      QStringLiteral("输出内容过大，超出窗口可显示的上限（256 MiB）。"
+                     "请使用 kolvane-cli gen 将任意大小的输出写入文件。"));
 }
 
 EditBox BoxOf(InputBox box) {
@@ -46,8 +55,12 @@ EditBox BoxOf(InputBox box) {
 
 }  // namespace
 
-void StartConversion(MainWindow& window) {
-  const GenerationOutcome outcome = RunWithWaitCursor(ReadInput(window));
+void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
+  const GenerationOutcome outcome = RunWithWaitCursor(ReadInput(window), maxOutputBytes);
+  if (outcome.outputTooLarge) {
+    window.ShowMessage(OutputTooLargeMessage());
+    return;
+  }
   if (outcome.HasOutput()) {
     window.SetText(EditBox::Output, outcome.output);
     return;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace kolvane {
 namespace {
 
@@ -91,6 +94,44 @@ TEST(GenerationRunTest, ASinkCanStopTheRun) {
   } sink;
   EXPECT_FALSE(StreamGeneration(Input("1", "2147483647", "_|_;"), sink));
   EXPECT_EQ(sink.text, "1;2;");
+}
+
+TEST(GenerationRunTest, ACappedRunKeepsItsOutputOnlyWhenItFits) {
+  GenerationInput withRule = Input("1", "3", "<_||_>");
+  withRule.rule1Text = "7";
+  const std::nullopt_t tooLarge = std::nullopt;
+  struct Case {
+    GenerationInput input;
+    std::uint64_t cap;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {Input("8", "10", "a_|_b"), 100, "a8ba9ba10b"},
+      {Input("8", "10", "a_|_b"), 10, "a8ba9ba10b"},
+      // The shortest lines would fit, so only the run itself finds out.
+      {Input("8", "10", "a_|_b"), 9, tooLarge},
+      {Input("1", "2", "_|_", true), 6, "1\r\n2\r\n"},
+      {Input("1", "2", "_|_", true), 5, tooLarge},
+      // Rule values count for nothing in the shortest line.
+      {withRule, 9, "<7><7><7>"},
+      {withRule, 8, tooLarge},
+      {Input("5", "4", "x"), 0, ""},
+      // Refused before the first line: the shortest lines alone pass the cap.
+      {Input("-2147483648", "2147483647", "_|_"), 4294967295u, tooLarge},
+      {Input("-2147483648", "2147483647", "x", true), 3 * 4294967296u - 1, tooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.startText + ".." + c.input.endText + " '" + c.input.templateText +
+                 "' cap " + std::to_string(c.cap));
+    const GenerationOutcome outcome = RunGeneration(c.input, c.cap);
+    EXPECT_EQ(outcome.outputTooLarge, !c.expected);
+    EXPECT_EQ(outcome.HasOutput(), c.expected.has_value());
+    EXPECT_EQ(outcome.output, c.expected.value_or(""));
+  }
+  // Missing input is reported before anything is measured.
+  const GenerationOutcome missing = RunGeneration(Input("1", "", "x"), 0);
+  ASSERT_TRUE(missing.missingInput);
+  EXPECT_EQ(missing.missingInput->box, InputBox::End);
+  EXPECT_FALSE(missing.outputTooLarge);
 }
 
 TEST(GenerationRunTest, CountsLinesOverTheFullRange) {

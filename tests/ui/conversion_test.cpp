@@ -1,6 +1,12 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
+
+#include "ui/control_text.h"
 
 #include "window_fixture.h"
 
@@ -72,6 +78,64 @@ TEST_F(WindowTest, MissingInputShowsItsMessageThenFocusesTheEmptyBox) {
     EXPECT_EQ(shown_[0].focusWhileShown, "按钮1");
     EXPECT_EQ(FocusName(), expected.focus);
     EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
+  }
+}
+
+TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndPointsToTheCommandLine) {
+  Open(10);
+  Window().SetText(EditBox::Template, "a_|_b");
+  Window().SetText(EditBox::Start, "8");
+  Window().SetText(EditBox::End, "10");
+  Click("按钮1");
+  EXPECT_EQ(Window().GetText(EditBox::Output), "a8ba9ba10b");  // exactly at the limit
+  EXPECT_TRUE(shown_.empty());
+
+  // Found out while the lines are made, and refused before the first one.
+  for (const char* end : {"11", "2147483647"}) {
+    SCOPED_TRACE(end);
+    shown_.clear();
+    Window().SetText(EditBox::End, end);
+    Click("按钮1");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].message,
+              "输出内容过大，超出窗口可显示的上限（256 MiB）。"
+              "请使用 kolvane-cli gen 将任意大小的输出写入文件。");
+    EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), "a8ba9ba10b");
+    EXPECT_EQ(FocusName(), "按钮1");
+  }
+}
+
+TEST_F(WindowTest, CharactersOutsideGbkComeBackUnchanged) {
+  // Only GB18030's four-byte codes hold these: an emoji, an ideograph beyond the basic
+  // plane and Latin letters.
+  const QString outside = QStringLiteral("😀𠀀Àñß");
+  const struct {
+    const char* how;
+    std::function<void(const QString&)> enter;
+  } ways[] = {
+      {"typed", [this](const QString& text) { Commit(text); }},
+      {"pasted",
+       [this](const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         Press(Qt::Key_V, Qt::ControlModifier);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Open();
+    way.enter(outside + "_|_" + outside + "_||_");
+    Click("规则1");
+    way.enter(outside + "_||_");
+    Window().SetText(EditBox::Start, "1");
+    Window().SetText(EditBox::End, "2");
+    Click("按钮1");
+
+    EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(),
+              outside + "1" + outside + "ERR" + outside + "2" + outside + "ERR");
+    // The rule reaches the engine intact and, like any text that is not arithmetic,
+    // has the value ERR.
+    EXPECT_EQ(FromEngineText(Window().GetText(EditBox::Rule1)), outside + "_||_");
+    EXPECT_EQ(Control<QLineEdit>("规则1")->text(), outside + "_||_");
   }
 }
 

@@ -11,10 +11,11 @@ void RecordingMessages::Show(const QString& message) {
   shown_.push_back({message, focus ? focus->objectName() : QString()});
 }
 
-void WindowTest::Open() {
+void WindowTest::Open(std::uint64_t maxOutputBytes) {
   window_.reset();
   shown_.clear();
-  window_ = std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_));
+  window_ =
+      std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_), maxOutputBytes);
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -47,7 +48,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { Open(); }
 
   // Replaces the window with a fresh one.
-  void Open();
+  void Open(std::uint64_t maxOutputBytes = kMaxWindowOutputBytes);
 
   MainWindow& Window() { return *window_; }
 

@@ -1,0 +1,42 @@
+#include "ui/control_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gen/text/encoding.h"
+
+namespace kolvane {
+namespace {
+
+TEST(ControlTextTest, TextWithoutAGb18030FormReachesTheEngineAsValidBytes) {
+  const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+  const QChar high(0xD83D), low(0xDE00);
+  const struct {
+    const char* what;
+    QString control;
+    std::string engine;
+  } cases[] = {
+      // Qt writes a surrogate without its partner as "?".
+      {"lone high surrogate", a + high + b, "a?b"},
+      {"lone low surrogate", a + low + b, "a?b"},
+      {"pair in the wrong order", QString(low) + high, "??"},
+      {"high surrogate at the end", a + high, "a?"},
+      {"the pair itself", a + high + low + b,
+       "a\x94\x39\xFC\x36"
+       "b"},
+      // Glibc's tables lack U+E78D; it becomes U+FFFD.
+      {"no code in the system's tables", a + QChar(0xE78D) + b,
+       "a\x84\x31\xA4\x37"
+       "b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string engine = ToEngineText(c.control);
+    EXPECT_EQ(engine, c.engine);
+    EXPECT_TRUE(ConvertEncoding(engine, kEngineEncoding, "UTF-8"));
+  }
+}
+
+}  // namespace
+}  // namespace kolvane
