@@ -45,10 +45,10 @@ constexpr int kMaxDepth = 64;
 // Up to 18 digits fit in 63 bits, whatever they are.
 constexpr std::size_t kMaxWholeDigits = 18;
 
-// A number as the text has it: `text` without a leading "+", and for a number without a
-// fraction of at most kMaxWholeDigits digits, its value read already.
+// A number as the text has it, its signs folded: for a number without a fraction of at
+// most kMaxWholeDigits digits, its value read already.
 struct NumberToken {
-  std::string_view text;
+  std::string_view digits;  // with the fraction, without signs
   bool whole = false;
   bool negative = false;
   std::uint64_t magnitude = 0;
@@ -80,8 +80,12 @@ struct ExactNumbers {
   using Value = std::optional<Decimal>;
 
   static Value Read(const NumberToken& number) {
+    std::string text;
+    text.reserve(number.digits.size() + 1);
+    if (number.negative) text.push_back('-');
+    text.append(number.digits);
     Decimal value;
-    if (!value.FromText(number.text)) return std::nullopt;
+    if (!value.FromText(text)) return std::nullopt;
     return value;
   }
   static Value Apply(char op, const Decimal& left, const Decimal& right, std::int32_t scale) {
@@ -160,9 +164,15 @@ class DirectEvaluator {
   Value Operand() {
     if (Peek() == '(') return Group();
     NumberToken number;
-    const std::size_t start = pos_;
-    number.negative = Peek() == '-';
-    if (IsSign(Peek())) ++pos_;
+    // A "-" before another sign folds with it: "--5" is 5, "-+5" is -5; after a
+    // subtraction that would make "---", which is no valid text.
+    if (Peek() == '-' && pos_ + 1 < text_.size() && IsSign(text_[pos_ + 1])) {
+      if (Previous() == '-') return std::nullopt;
+      number.negative = text_[pos_ + 1] == '+';
+      pos_ += 2;
+    } else if (IsSign(Peek())) {
+      number.negative = text_[pos_++] == '-';
+    }
     if (!IsDigit(Peek())) return std::nullopt;
     const std::size_t digitsStart = pos_;
     for (; IsDigit(Peek()); ++pos_) {
@@ -175,8 +185,7 @@ class DirectEvaluator {
       while (IsDigit(Peek())) ++pos_;
       if (Peek() == '.') return std::nullopt;
     }
-    number.text = text_.substr(start, pos_ - start);
-    if (number.text.front() == '+') number.text.remove_prefix(1);
+    number.digits = text_.substr(digitsStart, pos_ - digitsStart);
     return Numbers::Read(number);
   }
 

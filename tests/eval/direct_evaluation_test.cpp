@@ -7,28 +7,38 @@
 namespace kolvane {
 namespace {
 
+// Texts the direct path answers itself, invalid ones included.
+constexpr std::string_view kTaken[] = {"12345*3+1",
+                                       "(12345^2)%7",
+                                       "2(3+4)-10/4",
+                                       "-5^2%7",
+                                       "7/3",
+                                       "2--3",
+                                       "(1.50)*2",
+                                       "2^-1",
+                                       "1-(0-1)^2",
+                                       "2~3",
+                                       "-1/300000000000000+1",
+                                       "abc",
+                                       "5-",
+                                       "2**3",
+                                       "1++2",
+                                       "1+++2",
+                                       "1---2",
+                                       "(-0)*1",
+                                       "-0-0",
+                                       "--5*2",
+                                       "2*-+3.5",
+                                       "(--2)^-+1",
+                                       "-+0*1",
+                                       "-+0.0-0",
+                                       "2+--3",
+                                       "9223372036854775807+1",
+                                       "3037000500*3037000500",
+                                       "2^-1*2"};
+
 TEST(DirectEvaluationTest, TakesTheCommonShapes) {
-  for (std::string_view expression : {"12345*3+1",
-                                      "(12345^2)%7",
-                                      "2(3+4)-10/4",
-                                      "-5^2%7",
-                                      "7/3",
-                                      "2--3",
-                                      "(1.50)*2",
-                                      "2^-1",
-                                      "1-(0-1)^2",
-                                      "2~3",
-                                      "-1/300000000000000+1",
-                                      "abc",
-                                      "5-",
-                                      "2**3",
-                                      "1++2",
-                                      "1+++2",
-                                      "(-0)*1",
-                                      "-0-0",
-                                      "9223372036854775807+1",
-                                      "3037000500*3037000500",
-                                      "2^-1*2"}) {
+  for (std::string_view expression : kTaken) {
     std::string out = "kept:";
     EXPECT_TRUE(TryEvaluateDirectly(expression, 11, out)) << expression;
     EXPECT_EQ(out, "kept:" + EvaluateByRewriting(expression)) << expression;
@@ -37,8 +47,8 @@ TEST(DirectEvaluationTest, TakesTheCommonShapes) {
 
 TEST(DirectEvaluationTest, LeavesUnusualShapesToTheRewriting) {
   for (std::string_view expression :
-       {"5", "+5", "(5)", "-(2+3)", "+(1-2)", "--5", "-+5*2", "()", "1+(2", "1)", "5.(3)", "(3).5",
-        "2(+)3", "1/0", "0^-1", "2^99999999999"}) {
+       {"5", "+5", "(5)", "-(2+3)", "+(1-2)", "--5", "+-5*2", "--+5*2", "()", "1+(2", "1)", "5.(3)",
+        "(3).5", "2(+)3", "1/0", "0^-1", "2^99999999999"}) {
     std::string out;
     EXPECT_FALSE(TryEvaluateDirectly(expression, 11, out)) << expression;
     EXPECT_EQ(out, "");
