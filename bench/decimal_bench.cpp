@@ -49,12 +49,14 @@ void BM_DivideSmall(benchmark::State& state) {
 }
 BENCHMARK(BM_DivideSmall);
 
-void BM_Multiply1000Digits(benchmark::State& state) {
-  const Decimal a = LongNumber(900, 100, 1);
-  const Decimal b = LongNumber(1000, 0, 2);
+// Two operands of range(0) digits, a tenth of the first one after the point.
+void BM_MultiplyLong(benchmark::State& state) {
+  const auto digits = static_cast<int>(state.range(0));
+  const Decimal a = LongNumber(digits - digits / 10, digits / 10, 1);
+  const Decimal b = LongNumber(digits, 0, 2);
   for (auto _ : state) benchmark::DoNotOptimize(Decimal::Multiply(a, b));
 }
-BENCHMARK(BM_Multiply1000Digits);
+BENCHMARK(BM_MultiplyLong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // A 1,000-digit dividend by a divisor of range(0) digits at scale 11.
 void BM_Divide1000Digits(benchmark::State& state) {

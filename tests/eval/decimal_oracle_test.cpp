@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace kolvane {
 namespace {
 
 using namespace oracle;
+
+// How long operands are made up limb by limb: runs of 0s and 9s put carries and borrows, and
+// halves that are zero, at the limb borders where products are split.
+enum class LimbPattern { kRandom, kNines, kRuns, kZeroLowHalf };
+constexpr LimbPattern kLimbPatterns[] = {LimbPattern::kRandom, LimbPattern::kNines,
+                                         LimbPattern::kRuns, LimbPattern::kZeroLowHalf};
 
 class OperandSource {
  public:
@@ -37,6 +44,27 @@ class OperandSource {
     if (Pick(20) == 0) all = std::string(all.size(), '0');
     if (Pick(20) == 0) all = "1" + std::string(static_cast<std::size_t>(fractionDigits), '0');
     return MakeOperand(negative, all, fractionDigits, fractionDigits > 0 || Pick(8) == 0);
+  }
+
+  // An operand of exactly `limbs` limbs, a third of them after the point when `withFraction`.
+  Operand NextOfLimbs(std::size_t limbs, LimbPattern pattern, bool withFraction) {
+    std::string all;
+    int runLeft = 0;
+    int runStyle = 0;
+    for (std::size_t i = 0; i < limbs; ++i) {
+      if (runLeft-- == 0) {
+        runLeft = Pick(30);
+        runStyle = Pick(2);
+      }
+      int style = 2;  // 0: zeros, 1: nines, 2: random digits
+      if (pattern == LimbPattern::kNines) style = 1;
+      if (pattern == LimbPattern::kRuns) style = runStyle;
+      if (pattern == LimbPattern::kZeroLowHalf && i >= limbs / 2) style = 0;
+      for (int digit = 0; digit < 9; ++digit) all += style == 0 ? '0' : style == 1 ? '9' : Digit(2);
+    }
+    all.front() = '9';
+    const int fractionDigits = withFraction ? 9 * static_cast<int>(limbs / 3) : 0;
+    return MakeOperand(Pick(1) == 0, all, fractionDigits, withFraction);
   }
 
   // Operands on either side of where 64- and 128-bit arithmetic stops being enough: magnitudes
@@ -110,6 +138,21 @@ void ExpectResult(const Decimal& result, const Expected& expected, const std::st
   EXPECT_EQ(dropped.FractionWidth(), TextWidth(expected.text)) << "dropped surplus of " << what;
 }
 
+// Digits of a number text, the sign and the point not counted.
+std::size_t DigitsOf(const std::string& text) {
+  return text.size() - (text.find('.') != std::string::npos) - (text.front() == '-');
+}
+
+void CheckProduct(const Decimal& x, const Decimal& y, const Expected& expected,
+                  const std::string& pair) {
+  ExpectResult(Decimal::Multiply(x, y), expected, "product of " + pair);
+  const std::size_t digits = DigitsOf(expected.text);
+  const std::optional<Decimal> bounded = Decimal::Multiply(x, y, digits);
+  ASSERT_TRUE(bounded.has_value()) << pair << " in " << digits;
+  ExpectResult(*bounded, expected, "product of " + pair + " in " + std::to_string(digits));
+  EXPECT_FALSE(Decimal::Multiply(x, y, digits - 1).has_value()) << pair << " in " << digits - 1;
+}
+
 void CheckOperations(const Operand& a, const Operand& b, int scale) {
   Decimal x;
   Decimal y;
@@ -120,7 +163,7 @@ void CheckOperations(const Operand& a, const Operand& b, int scale) {
 
   ExpectResult(Decimal::Add(x, y), ExpectedSum(a, b, false), "sum of " + pair);
   ExpectResult(Decimal::Subtract(x, y), ExpectedSum(a, b, true), "difference of " + pair);
-  ExpectResult(Decimal::Multiply(x, y), ExpectedProduct(a, b), "product of " + pair);
+  CheckProduct(x, y, ExpectedProduct(a, b), pair);
   ExpectResult(Decimal::Remainder(x, y), ExpectedRemainder(a, b), "remainder of " + pair);
   long kept = 0;
   const Expected quotient = ExpectedQuotient(a, b, scale, &kept);
@@ -135,8 +178,7 @@ void CheckPower(const Operand& base, unsigned long k) {
   mpz_pow_ui(raised.get_mpz_t(), base.digits.get_mpz_t(), k);
   const std::string text =
       Canonical(base.negative && k % 2 == 1, raised, base.fractionDigits * static_cast<long>(k));
-  const std::size_t digits =
-      text.size() - (text.find('.') != std::string::npos) - (text.front() == '-');
+  const std::size_t digits = DigitsOf(text);
   Decimal x;
   ASSERT_TRUE(x.FromText(base.text));
   const std::optional<Decimal> power = Decimal::Power(x, k, digits);
@@ -163,6 +205,42 @@ TEST(DecimalOracleTest, ArithmeticAgreesNearTheLimitsOfMachineIntegers) {
     const Operand b = source.Pick(10) == 0 ? a : source.NextNearLimits();
     const int scale = source.Pick(3) == 0 ? source.Pick(40) - 2 : 11;
     CheckOperations(a, b, scale);
+  }
+}
+
+TEST(DecimalOracleTest, LongProductsAgreeWithIntegerArithmetic) {
+  // Limb counts from short enough for schoolbook to several levels of splitting, balanced and
+  // not, odd and even.
+  constexpr std::size_t kSizes[][2] = {
+      {112, 112},   {113, 113}, {150, 223},  {224, 224}, {225, 449}, {500, 500},  {999, 1001},
+      {2000, 2000}, {60, 3000}, {112, 1000}, {113, 225}, {113, 226}, {300, 4000}, {1500, 2999},
+  };
+  OperandSource source(5);
+  for (const auto& [limbsA, limbsB] : kSizes) {
+    for (const LimbPattern pattern : kLimbPatterns) {
+      const Operand a = source.NextOfLimbs(limbsA, pattern, source.Pick(1) == 0);
+      const Operand b =
+          source.NextOfLimbs(limbsB, source.PickFrom(kLimbPatterns), source.Pick(1) == 0);
+      Decimal x;
+      Decimal y;
+      ASSERT_TRUE(x.FromText(a.text));
+      ASSERT_TRUE(y.FromText(b.text));
+      const std::string pair = std::to_string(limbsA) + " by " + std::to_string(limbsB) +
+                               " limbs, pattern " + std::to_string(static_cast<int>(pattern));
+      CheckProduct(x, y, ExpectedProduct(a, b), pair);
+      CheckProduct(y, x, ExpectedProduct(b, a), "swapped " + pair);
+    }
+  }
+}
+
+TEST(DecimalOracleTest, PowersOfLongBasesAgreeWithIntegerArithmetic) {
+  OperandSource source(6);
+  for (const LimbPattern pattern : kLimbPatterns) {
+    for (const std::size_t limbs : {113, 400}) {
+      for (const unsigned long k : {2, 3, 5}) {
+        CheckPower(source.NextOfLimbs(limbs, pattern, source.Pick(1) == 0), k);
+      }
+    }
   }
 }
 
