@@ -14,8 +14,8 @@ inline thread_local bool evaluationFailed = false;
 inline constexpr std::string_view kErrorText = "ERR";
 inline constexpr std::int32_t kDefaultDivisionScale = 11;
 
-// No power writes, and no quotient keeps, more digits than this: beyond it a short
-// rule could take minutes and gigabytes.
+// No power or product writes, and no quotient keeps, more digits than this: beyond it a
+// short rule could take minutes and gigabytes.
 inline constexpr std::size_t kMaxResultDigits = 100000;
 
 }  // namespace kolvane

@@ -65,7 +65,7 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
                                      double exponent, std::int32_t scale) {
   switch (op) {
     case '*':
-      return Decimal::Multiply(left, right);
+      return Decimal::Multiply(left, right, kMaxResultDigits);
     case '/':
       return BoundedDivide(left, right, scale);
     case '%':

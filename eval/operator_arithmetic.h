@@ -30,7 +30,8 @@ ExponentReading ReadExponent(double exponent);
 std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale);
 
 // One infix operation ("+", "-", "*", "/", "%", "^" or "~") on two operands; for "^",
-// `exponent` is the right operand as a real. "~" keeps the left operand.
+// `exponent` is the right operand as a real. "~" keeps the left operand. A product, like
+// a power, fails beyond kMaxResultDigits digits, so that a short rule stays quick.
 std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
                                      double exponent, std::int32_t scale);
 

@@ -103,6 +103,9 @@ const EvaluateCase kEvaluateCases[] = {
     {"10^100000", "ERR"},
     {"0.1^100000", "ERR"},
     {"2^64", "18446744073709551616"},
+    // So are products: a chain of long factors no longer grows without end.
+    {"9^99999*9^99999", "ERR"},
+    {"10^50000*10^49999", "1" + std::string(99999, '0')},
     // Validation.
     {"", "ERR"},
     {"abc", "ERR"},
