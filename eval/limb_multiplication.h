@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "eval/limb_vector.h"
+
+namespace kolvane {
+
+using LimbSpan = std::span<std::uint32_t>;
+using ConstLimbSpan = std::span<const std::uint32_t>;
+
+// The product of two magnitudes in little-endian base-10^9 limbs, without high zero limbs:
+// 128-bit arithmetic when it fits, schoolbook O(n*m) for short operands, Karatsuba
+// O(n^1.585) above a measured threshold.
+LimbVector MultiplyLimbs(ConstLimbSpan a, ConstLimbSpan b);
+
+}  // namespace kolvane
