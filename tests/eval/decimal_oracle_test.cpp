@@ -188,24 +188,24 @@ void CheckPower(const Operand& base, unsigned long k) {
   EXPECT_FALSE(Decimal::Power(x, k, digits - 1).has_value()) << base.text << " ^ " << k;
 }
 
-TEST(DecimalOracleTest, ArithmeticAgreesWithIntegerArithmetic) {
-  OperandSource source(20240611);
-  for (int round = 0; round < 10000; ++round) {
-    const Operand a = source.Next();
-    const Operand b = source.Pick(10) == 0 ? a : source.Next();
+// `rounds` pairs drawn by `next`, a tenth of them equal, mostly at the evaluator's scale.
+void CheckRandomPairs(OperandSource& source, Operand (OperandSource::*next)(), int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    const Operand a = (source.*next)();
+    const Operand b = source.Pick(10) == 0 ? a : (source.*next)();
     const int scale = source.Pick(3) == 0 ? source.Pick(40) - 2 : 11;
     CheckOperations(a, b, scale);
   }
 }
 
+TEST(DecimalOracleTest, ArithmeticAgreesWithIntegerArithmetic) {
+  OperandSource source(20240611);
+  CheckRandomPairs(source, &OperandSource::Next, 10000);
+}
+
 TEST(DecimalOracleTest, ArithmeticAgreesNearTheLimitsOfMachineIntegers) {
   OperandSource source(1);
-  for (int round = 0; round < 20000; ++round) {
-    const Operand a = source.NextNearLimits();
-    const Operand b = source.Pick(10) == 0 ? a : source.NextNearLimits();
-    const int scale = source.Pick(3) == 0 ? source.Pick(40) - 2 : 11;
-    CheckOperations(a, b, scale);
-  }
+  CheckRandomPairs(source, &OperandSource::NextNearLimits, 20000);
 }
 
 TEST(DecimalOracleTest, LongProductsAgreeWithIntegerArithmetic) {

@@ -16,13 +16,15 @@ Decimal Read(std::string_view text) {
   return value;
 }
 
+// A number text, the canonical text of its value and the fraction width it ends with.
+struct TextCase {
+  std::string text;
+  std::string canonical;
+  int width;
+};
+
 TEST(DecimalTest, ReadsNumbersAndWritesCanonicalText) {
-  struct Case {
-    std::string text;
-    std::string canonical;
-    int width;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"0", "0", 0},
       {"007", "7", 0},
       {"0000000000007", "7", 0},
@@ -84,12 +86,7 @@ TEST(DecimalTest, CopyTakesEverythingAndStaysIndependent) {
 }
 
 TEST(DecimalTest, DropSurplusFractionKeepsWhatTheTextNeeds) {
-  struct Case {
-    std::string text;
-    std::string canonical;
-    int width;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"2.5000000000", "2.5", 9},
       {"100.000000000000", "100", 0},
       {"-0.0", "-0", 0},
