@@ -19,8 +19,8 @@ constexpr std::string_view kUsage =
     "      replaced by the counter, _||_ by rule 1 and _|||_ by rule 2\n"
     "eval  prints the value of each expression (or of each line of stdin), one a line\n"
     "\n"
-    "--rewriting evaluates rules by rewriting the text only: the same output, far slower;\n"
-    "for checking the fast evaluator.\n"
+    "--rewriting evaluates rules by rewriting the text only: the same output, far slower\n"
+    "(and ERR sooner for values of many thousand digits); for checking the fast evaluator.\n"
     "\n"
     "Texts are read and written in the locale's encoding; --encoding gb18030 (or gbk)\n"
     "passes bytes through unchanged, another name converts from and to that encoding.\n";

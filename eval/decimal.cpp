@@ -279,6 +279,12 @@ Decimal Decimal::Subtract(const Decimal& a, const Decimal& b) {
   return AddSigned(a, b, !b.negative_);
 }
 
+Decimal Decimal::Negate(const Decimal& a) {
+  Decimal negated = a;
+  negated.negative_ = !a.negative_;
+  return negated;
+}
+
 Decimal Decimal::AddSigned(const Decimal& a, const Decimal& b, bool bNegative) {
   const std::int32_t fractionLimbs = std::max(a.fractionLimbs_, b.fractionLimbs_);
   const ShiftedLimbs x{a.limbs_, static_cast<std::size_t>(fractionLimbs - a.fractionLimbs_)};

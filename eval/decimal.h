@@ -34,6 +34,8 @@ class Decimal {
 
   static Decimal Add(const Decimal& a, const Decimal& b);
   static Decimal Subtract(const Decimal& a, const Decimal& b);
+  // a with its sign flag inverted, zero included: what "-" before a number's text reads as.
+  static Decimal Negate(const Decimal& a);
   static Decimal Multiply(const Decimal& a, const Decimal& b);
   // Multiply(a, b), or nullopt when ToText of it would write more than maxDigits digits. The
   // operands' lengths and lowest limbs decide that before any big work; only a product whose
@@ -59,6 +61,11 @@ class Decimal {
 
   bool IsNegative() const { return negative_; }
   bool IsZero() const { return limbs_.empty(); }
+  // Base-10^9 limbs of the magnitude, the fraction's included: what the cost of an
+  // operation grows with.
+  std::size_t LimbCount() const { return limbs_.size(); }
+  // The limbs from the highest to the lowest non-zero one: a power squares only these.
+  std::size_t SignificantLimbCount() const { return limbs_.size() - LowZeroLimbCount(limbs_); }
   int FractionWidth() const;
 
  private:

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "eval/decimal.h"
+#include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 #include "eval/operator_arithmetic.h"
 #include "eval/whole_arithmetic.h"
@@ -41,7 +43,7 @@ unsigned char ClassOf(char c) {
 }
 
 // Deeper nesting is left to the rewriting pipeline, which needs no stack for it.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = 1000;
 // Up to 18 digits fit in 63 bits, whatever they are.
 constexpr std::size_t kMaxWholeDigits = 18;
 
@@ -68,6 +70,13 @@ struct WholeNumbers {
   static Value Apply(char op, std::int64_t left, std::int64_t right, std::int32_t) {
     return ApplyWholeOperator(op, left, right);
   }
+  // Negating zero writes "-0", which only the exact numbers hold.
+  static Value Negate(std::int64_t value) {
+    if (value == 0 || value == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+    return -value;
+  }
+  // Giving up here only hands the text to the exact numbers.
+  static constexpr bool kFailureIsFinal = false;
   static void AppendText(std::string& out, std::int64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -94,6 +103,9 @@ struct ExactNumbers {
     if (result) result->DropSurplusFraction();
     return result;
   }
+  static Value Negate(const Decimal& value) { return Decimal::Negate(value); }
+  // An operation that cannot be carried out makes the rewriting give "ERR" as well.
+  static constexpr bool kFailureIsFinal = true;
   static void AppendText(std::string& out, const Decimal& value) { value.AppendText(out); }
 };
 
@@ -113,14 +125,20 @@ class DirectEvaluator {
     return value;
   }
 
+  // Whether Run gave nothing because an operation failed, not because of the shape.
+  bool OperationFailed() const { return operationFailed_; }
+
  private:
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
+  char Next() const { return pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0'; }
 
   Value Apply(char op, const Value& left, const Value& right) {
     if (!left || !right) return std::nullopt;
     computed_ = true;
-    return Numbers::Apply(op, *left, *right, scale_);
+    Value result = Numbers::Apply(op, *left, *right, scale_);
+    operationFailed_ = !result && Numbers::kFailureIsFinal;
+    return result;
   }
 
   Value Sum() {
@@ -163,17 +181,24 @@ class DirectEvaluator {
 
   Value Operand() {
     if (Peek() == '(') return Group();
+    if (Peek() == '-' && Next() == '(') return NegatedGroup();
     NumberToken number;
     // A "-" before another sign folds with it: "--5" is 5, "-+5" is -5; after a
     // subtraction that would make "---", which is no valid text.
-    if (Peek() == '-' && pos_ + 1 < text_.size() && IsSign(text_[pos_ + 1])) {
+    if (Peek() == '-' && IsSign(Next())) {
       if (Previous() == '-') return std::nullopt;
-      number.negative = text_[pos_ + 1] == '+';
+      number.negative = Next() == '+';
       pos_ += 2;
     } else if (IsSign(Peek())) {
       number.negative = text_[pos_++] == '-';
     }
-    if (!IsDigit(Peek())) return std::nullopt;
+    if (!ReadDigits(number)) return std::nullopt;
+    return Numbers::Read(number);
+  }
+
+  // The digits of a number and its fraction; false for a "." without digits after it.
+  bool ReadDigits(NumberToken& number) {
+    if (!IsDigit(Peek())) return false;
     const std::size_t digitsStart = pos_;
     for (; IsDigit(Peek()); ++pos_) {
       number.magnitude = number.magnitude * 10 + static_cast<unsigned>(Peek() - '0');
@@ -181,12 +206,44 @@ class DirectEvaluator {
     number.whole = Peek() != '.' && pos_ - digitsStart <= kMaxWholeDigits;
     if (Peek() == '.') {
       ++pos_;
-      if (!IsDigit(Peek())) return std::nullopt;
+      if (!IsDigit(Peek())) return false;
       while (IsDigit(Peek())) ++pos_;
-      if (Peek() == '.') return std::nullopt;
+      if (Peek() == '.') return false;
     }
     number.digits = text_.substr(digitsStart, pos_ - digitsStart);
-    return Numbers::Read(number);
+    return true;
+  }
+
+  // "-(...)": once the group is reduced, its text stands after the "-" and the two signs
+  // fold. A group holding a lone number leaves the number as it was typed.
+  Value NegatedGroup() {
+    ++pos_;
+    if (std::optional<NumberToken> lone = LoneNumberGroup()) {
+      lone->negative = !lone->negative;
+      return Numbers::Read(*lone);
+    }
+    Value inner = Group();
+    if (!inner) return inner;
+    return Numbers::Negate(*inner);
+  }
+
+  // "(5)", "((-5))", ...: the number, when the group at the position holds nothing else.
+  std::optional<NumberToken> LoneNumberGroup() {
+    const std::size_t start = pos_;
+    std::size_t opened = 0;
+    for (; Peek() == '('; ++pos_) ++opened;
+    NumberToken number;
+    if (IsSign(Peek())) number.negative = text_[pos_++] == '-';
+    std::size_t closed = 0;
+    if (ReadDigits(number)) {
+      for (; closed < opened && Peek() == ')'; ++pos_) ++closed;
+    }
+    // A group closed before "." would run into the number after it.
+    if (closed < opened || Peek() == '.') {
+      pos_ = start;
+      return std::nullopt;
+    }
+    return number;
   }
 
   Value Group() {
@@ -206,13 +263,19 @@ class DirectEvaluator {
   std::size_t pos_ = 0;
   int depth_ = 0;
   bool computed_ = false;
+  bool operationFailed_ = false;
 };
 
 template <class Numbers>
 bool TryEvaluateWith(std::string_view expression, std::int32_t scale, std::string& out) {
-  auto value = DirectEvaluator<Numbers>(expression, scale).Run();
-  if (!value) return false;
-  Numbers::AppendText(out, *value);
+  DirectEvaluator<Numbers> evaluator(expression, scale);
+  auto value = evaluator.Run();
+  if (value) {
+    Numbers::AppendText(out, *value);
+    return true;
+  }
+  if (!evaluator.OperationFailed()) return false;
+  out.append(kErrorText);
   return true;
 }
 
@@ -232,9 +295,10 @@ bool IsValidExpression(std::string_view text) {
 }
 
 bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out) {
-  // Every text the readers take is valid, so validation waits until they give up. A sign
-  // before "(" folds with the group's value, or not, in ways best left to the pipeline;
-  // so do stacked signs and a lone number's typed form.
+  StartEvaluationWork();
+  // Every text the readers take is valid, so validation waits until they give up. A "+"
+  // or stacked signs before "(" fold with the group's value, or not, in ways best left to
+  // the pipeline; so does a lone number's typed form.
   if (TryEvaluateWith<WholeNumbers>(expression, scale, out) ||
       TryEvaluateWith<ExactNumbers>(expression, scale, out)) {
     return true;

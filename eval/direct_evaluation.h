@@ -9,8 +9,8 @@ namespace kolvane {
 // The value of the common expression shapes in one reading of the text, byte for byte
 // what the rewriting pipeline gives. Appends it to `out` and returns true; returns false,
 // leaving `out` alone, for any shape it does not recognise (a lone number, unbalanced
-// or empty parentheses, stacked signs, a sign before "(", an operation that fails ...),
-// which the rewriting pipeline then evaluates.
+// or empty parentheses, "+" or stacked signs before "(", deep nesting ...), which the
+// rewriting pipeline then evaluates.
 bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out);
 
 // The same verdict as ValidateExpression, without a regular expression.

@@ -1,6 +1,7 @@
 #include "eval/evaluate.h"
 
 #include "eval/direct_evaluation.h"
+#include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 #include "eval/level_reduction.h"
 #include "eval/pattern.h"
@@ -28,8 +29,9 @@ bool IsNumberText(std::string_view text) {
 std::string ReduceParentheses(std::string_view text) {
   static const Pattern innermostGroup = CompileFixed(R"(\(([^()]+)\))");
   std::string work(text);
-  for (MatchResult match = innermostGroup.Search(work); !match.IsEmpty();
-       match = innermostGroup.Search(work)) {
+  while (SpendRewritingWork(work.size())) {
+    const MatchResult match = innermostGroup.Search(work);
+    if (match.IsEmpty()) break;
     const std::string inner = match.GroupText(work, 1);
     work = match.SpliceMatch(work, IsNumberText(inner) ? inner : FoldSigns(EvaluateFlat(inner)));
   }
@@ -57,12 +59,13 @@ std::string EvaluateByRewriting(std::string_view expression, std::optional<std::
   if (expression.empty()) return std::string(kErrorText);
   divisionScale = scale.value_or(kDefaultDivisionScale);
   if (!ValidateExpression(expression)) return std::string(kErrorText);
+  StartEvaluationWork();
   std::string w = InsertImplicitMultiplication(expression);
   w = FoldSigns(w);
   w = ReduceParentheses(w);
   w = EvaluateFlat(w);
   w = FoldSigns(w);
-  return IsNumberText(w) ? w : std::string(kErrorText);
+  return IsNumberText(w) && !EvaluationWorkExhausted() ? w : std::string(kErrorText);
 }
 
 void AppendEvaluation(std::string& out, std::string_view expression,

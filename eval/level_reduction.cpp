@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "eval/decimal.h"
+#include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 #include "eval/operator_arithmetic.h"
 #include "eval/pattern.h"
@@ -42,7 +43,13 @@ void ReduceLevel(std::string& text, std::string_view operatorClass) {
   if (text.empty()) return;
   std::string work = FoldSigns(text);
   const Pattern& pattern = LevelPattern(operatorClass);
-  for (MatchResult match = pattern.Search(work); !match.IsEmpty(); match = pattern.Search(work)) {
+  for (;;) {
+    if (!SpendRewritingWork(work.size())) {
+      evaluationFailed = true;
+      return;
+    }
+    const MatchResult match = pattern.Search(work);
+    if (match.IsEmpty()) break;
     Decimal left;
     Decimal right;
     const std::string rightText = WithoutPlus(FirstNonEmptyGroup(pattern, match, work, 3));

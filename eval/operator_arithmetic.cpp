@@ -1,7 +1,9 @@
 #include "eval/operator_arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 #include "gen/text/number_text.h"
 
@@ -9,6 +11,45 @@ namespace kolvane {
 namespace {
 
 constexpr double kExponentEpsilon = 1e-7;
+constexpr std::int64_t kLimbDigits = 9;
+// A step of long division costs about this many limb products of a multiplication.
+constexpr std::uint64_t kDivisionStepWork = 8;
+
+std::uint64_t LongDivisionWork(std::int64_t dividendLimbs, std::int64_t divisorLimbs) {
+  if (dividendLimbs < divisorLimbs) return 0;
+  return static_cast<std::uint64_t>(dividendLimbs - divisorLimbs + 1) *
+         static_cast<std::uint64_t>(divisorLimbs) * kDivisionStepWork;
+}
+
+std::int64_t Limbs(const Decimal& value) {
+  return static_cast<std::int64_t>(value.LimbCount());
+}
+std::int64_t FractionLimbs(const Decimal& value) {
+  return value.FractionWidth() / kLimbDigits;
+}
+
+// The quotient's digits come from the dividend raised to p fraction digits and the divisor's.
+std::uint64_t QuotientWork(const Decimal& dividend, const Decimal& divisor, std::int64_t p) {
+  if (p == 0) return 0;
+  const std::int64_t raised =
+      (p + divisor.FractionWidth() - dividend.FractionWidth()) / kLimbDigits + 1;
+  return LongDivisionWork(Limbs(dividend) + raised, Limbs(divisor));
+}
+
+// The remainder divides with both operands at the wider fraction.
+std::uint64_t RemainderWork(const Decimal& dividend, const Decimal& divisor) {
+  const std::int64_t width = std::max(FractionLimbs(dividend), FractionLimbs(divisor));
+  return LongDivisionWork(Limbs(dividend) + width - FractionLimbs(dividend),
+                          Limbs(divisor) + width - FractionLimbs(divisor));
+}
+
+// Squaring up to a result of n limbs takes about n^2 / 3 limb products; zero limbs are
+// only shifted in. The result itself says how long it became, and no single power can
+// become long enough to take long.
+std::uint64_t PowerWork(const Decimal& result) {
+  const std::uint64_t limbs = result.SignificantLimbCount();
+  return limbs * limbs / 3;
+}
 
 Decimal One() {
   Decimal one;
@@ -40,8 +81,9 @@ ExponentReading ReadExponent(double exponent) {
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
                                      std::int32_t scale) {
   if (divisor.IsZero()) return std::nullopt;
-  if (Decimal::QuotientFractionDigits(dividend, divisor, scale) >
-      static_cast<std::int64_t>(kMaxResultDigits)) {
+  const std::int64_t p = Decimal::QuotientFractionDigits(dividend, divisor, scale);
+  if (p > static_cast<std::int64_t>(kMaxResultDigits) ||
+      !SpendArithmeticWork(QuotientWork(dividend, divisor, p))) {
     return std::nullopt;
   }
   return Decimal::Divide(dividend, divisor, scale);
@@ -57,7 +99,8 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int
   trimmedBase.Copy(base);
   trimmedBase.DropSurplusFraction();
   auto powered = Decimal::Power(trimmedBase, reading.count, kMaxResultDigits);
-  if (!powered || !reading.reciprocal) return powered;
+  if (!powered || !SpendArithmeticWork(PowerWork(*powered))) return std::nullopt;
+  if (!reading.reciprocal) return powered;
   return BoundedDivide(One(), *powered, scale);
 }
 
@@ -65,11 +108,13 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
                                      double exponent, std::int32_t scale) {
   switch (op) {
     case '*':
+      if (!SpendArithmeticWork(left.LimbCount() * right.LimbCount())) return std::nullopt;
       return Decimal::Multiply(left, right, kMaxResultDigits);
     case '/':
       return BoundedDivide(left, right, scale);
     case '%':
-      return right.IsZero() ? std::nullopt : std::optional(Decimal::Remainder(left, right));
+      if (right.IsZero() || !SpendArithmeticWork(RemainderWork(left, right))) return std::nullopt;
+      return Decimal::Remainder(left, right);
     case '^':
       return RaisePower(left, exponent, scale);
     case '+':

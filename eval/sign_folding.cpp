@@ -1,5 +1,7 @@
 #include "eval/sign_folding.h"
 
+#include "eval/evaluation_work.h"
+
 namespace kolvane {
 
 std::string FirstNonEmptyGroup(const Pattern& pattern, const MatchResult& match,
@@ -15,7 +17,9 @@ std::string FoldSigns(std::string_view text) {
   static const Pattern signPair = CompileFixed(
       R"((?<![\d\)])([-])\(([+-]?)(\d+(?:\.\d+)?)\)(?=[^\d(]|$)|(?<![\d\)])([-])([+-])(\d+(?:\.\d+)?)(?=[^\d(]|$))");
   std::string work(text);
-  for (MatchResult match = signPair.Search(work); !match.IsEmpty(); match = signPair.Search(work)) {
+  while (SpendRewritingWork(work.size())) {
+    const MatchResult match = signPair.Search(work);
+    if (match.IsEmpty()) break;
     const std::string sign = FirstNonEmptyGroup(signPair, match, work, 2);
     const std::string number = FirstNonEmptyGroup(signPair, match, work, 3);
     work = match.SpliceMatch(work, sign == "-" ? number : "-" + number);

@@ -147,6 +147,29 @@ TEST(EvaluateTest, BoundsAreInclusive) {
   EXPECT_EQ(Evaluate(longFraction + "0000000000/3"), "ERR");
 }
 
+std::string Repeated(std::string_view term, int count, std::string_view separator) {
+  std::string text(term);
+  for (int i = 1; i < count; ++i) (text += separator) += term;
+  return text;
+}
+
+TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
+  // One long remainder is fine; a rule of a few hundred bytes repeating it would take
+  // seconds.
+  EXPECT_EQ(Evaluate("9^99999%7^50000").substr(0, 12), "335483156713");
+  const std::string remainders = Repeated("9^99999%7^50000", 40, "+");
+  EXPECT_EQ(Evaluate(remainders), "ERR");
+  EXPECT_EQ(EvaluateByRewriting(remainders), "ERR");
+
+  // A text only rewriting takes costs the square of its length: short ones answer, long
+  // ones give up instead of running for hours.
+  EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "(500");
+  EXPECT_EQ(Evaluate("(" + Repeated("1", 100000, "+")), "ERR");
+
+  // Each evaluation starts with the whole allowance.
+  EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "(500");
+}
+
 TEST(EvaluateTest, SetsTheDivisionScale) {
   EXPECT_EQ(Evaluate("1/3", 2), "0.33");
   EXPECT_EQ(divisionScale, 2);

@@ -1,0 +1,48 @@
+#include "eval/evaluation_work.h"
+
+namespace kolvane {
+namespace {
+
+// Work that may still be done; an allowance that refused once stays at zero.
+struct Allowance {
+  std::uint64_t left;
+  bool exhausted = false;
+
+  bool Spend(std::uint64_t work) {
+    if (exhausted || work > left) {
+      exhausted = true;
+      left = 0;
+      return false;
+    }
+    left -= work;
+    return true;
+  }
+};
+
+thread_local Allowance arithmetic{kArithmeticWorkLimit};
+thread_local Allowance rewriting{kRewritingWorkLimit};
+
+}  // namespace
+
+void StartEvaluationWork() {
+  arithmetic = Allowance{kArithmeticWorkLimit};
+  rewriting = Allowance{kRewritingWorkLimit};
+}
+
+bool SpendArithmeticWork(std::uint64_t limbProducts) {
+  return arithmetic.Spend(limbProducts);
+}
+
+bool SpendRewritingWork(std::size_t bytes) {
+  return rewriting.Spend(bytes);
+}
+
+bool RewritingWorkExhausted() {
+  return rewriting.exhausted;
+}
+
+bool EvaluationWorkExhausted() {
+  return arithmetic.exhausted || rewriting.exhausted;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kolvane {
+
+// The work one evaluation may do, so that no rule text, however it was built, keeps its
+// caller busy for long: an evaluation that runs out gives ERR, as a power too long to
+// write does. Both allowances are far beyond what a rule with values of sensible length
+// needs, and each takes a few tenths of a second at most to use up.
+//
+// Arithmetic is counted in limb products (one 9-digit limb times another), the same in
+// both evaluation paths, so that they agree on which rules run out. The rewriting
+// pipeline also counts the text it searches, a few tens of nanoseconds a byte: a long
+// text of a shape that only rewriting takes costs the square of its length.
+inline constexpr std::uint64_t kArithmeticWorkLimit = 1'000'000'000;
+inline constexpr std::uint64_t kRewritingWorkLimit = 8'000'000;
+
+// Gives the evaluation that starts now both allowances in full.
+void StartEvaluationWork();
+
+// Takes the work from its allowance; false, leaving the allowance used up, when it does
+// not fit.
+bool SpendArithmeticWork(std::uint64_t limbProducts);
+bool SpendRewritingWork(std::size_t bytes);
+
+// Whether an allowance ran out since StartEvaluationWork.
+bool RewritingWorkExhausted();
+bool EvaluationWorkExhausted();
+
+}  // namespace kolvane
