@@ -364,6 +364,17 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   return fitting(Decimal(negative, std::move(limbs), fractionLimbs));
 }
 
+double Decimal::SignificantDigitsLog10() const {
+  if (IsZero()) return 0;
+  const std::size_t lowest = LowZeroLimbCount(limbs_);
+  const std::size_t count = limbs_.size() - lowest;
+  const std::size_t topCount = std::min<std::size_t>(count, 2);
+  double top = limbs_.back();
+  if (topCount == 2) top = top * kBase + limbs_[limbs_.size() - 2];
+  return std::log10(top) + static_cast<double>(kDigits * (count - topCount)) -
+         TrailingZeroCount(limbs_[lowest]);
+}
+
 int Decimal::FractionWidth() const {
   return kDigits * fractionLimbs_;
 }

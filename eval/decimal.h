@@ -64,8 +64,10 @@ class Decimal {
   // Base-10^9 limbs of the magnitude, the fraction's included: what the cost of an
   // operation grows with.
   std::size_t LimbCount() const { return limbs_.size(); }
-  // The limbs from the highest to the lowest non-zero one: a power squares only these.
-  std::size_t SignificantLimbCount() const { return limbs_.size() - LowZeroLimbCount(limbs_); }
+  // log10 of the digits from the first to the last non-zero one, read as an integer (log10
+  // of 25 for 0.025): a power squares only these, so base^k has about k times as many
+  // digits. 0 for zero.
+  double SignificantDigitsLog10() const;
   int FractionWidth() const;
 
  private:

@@ -14,8 +14,16 @@ namespace kolvane {
 // both evaluation paths, so that they agree on which rules run out. The rewriting
 // pipeline also counts the text it searches, a few tens of nanoseconds a byte: a long
 // text of a shape that only rewriting takes costs the square of its length.
+#ifdef KOLVANE_FUZZING_BUILD
+// The fuzzers' sanitizers and coverage make arithmetic about a hundred times slower and
+// searching about thirty; far smaller allowances keep their timeout a test that every
+// slow step is counted.
+inline constexpr std::uint64_t kArithmeticWorkLimit = 1'000'000;
+inline constexpr std::uint64_t kRewritingWorkLimit = 100'000;
+#else
 inline constexpr std::uint64_t kArithmeticWorkLimit = 1'000'000'000;
 inline constexpr std::uint64_t kRewritingWorkLimit = 8'000'000;
+#endif
 
 // Gives the evaluation that starts now both allowances in full.
 void StartEvaluationWork();

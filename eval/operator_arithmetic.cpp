@@ -43,11 +43,12 @@ std::uint64_t RemainderWork(const Decimal& dividend, const Decimal& divisor) {
                           Limbs(divisor) + width - FractionLimbs(divisor));
 }
 
-// Squaring up to a result of n limbs takes about n^2 / 3 limb products; zero limbs are
-// only shifted in. The result itself says how long it became, and no single power can
-// become long enough to take long.
-std::uint64_t PowerWork(const Decimal& result) {
-  const std::uint64_t limbs = result.SignificantLimbCount();
+// Squaring up to a result of n limbs takes about n^2 / 3 limb products, counted before
+// the squarings start; zero limbs are only shifted in.
+std::uint64_t PowerWork(const Decimal& base, std::uint64_t count) {
+  const double digits = std::min(static_cast<double>(count) * base.SignificantDigitsLog10(),
+                                 static_cast<double>(kMaxResultDigits));
+  const auto limbs = static_cast<std::uint64_t>(digits) / kLimbDigits + 1;
   return limbs * limbs / 3;
 }
 
@@ -98,9 +99,9 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int
   Decimal trimmedBase;
   trimmedBase.Copy(base);
   trimmedBase.DropSurplusFraction();
+  if (!SpendArithmeticWork(PowerWork(trimmedBase, reading.count))) return std::nullopt;
   auto powered = Decimal::Power(trimmedBase, reading.count, kMaxResultDigits);
-  if (!powered || !SpendArithmeticWork(PowerWork(*powered))) return std::nullopt;
-  if (!reading.reciprocal) return powered;
+  if (!powered || !reading.reciprocal) return powered;
   return BoundedDivide(One(), *powered, scale);
 }
 

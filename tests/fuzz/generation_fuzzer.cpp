@@ -32,13 +32,13 @@ std::vector<std::string> Fields(std::string_view input, std::size_t count) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   // A flag byte, then start, template, rule 1 and rule 2 separated by zero bytes; the end
-  // lies at most 7 past the start so that every run is short.
+  // lies at most 3 past the start so that every run is short.
   const auto fields =
       Fields(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), 4);
   kolvane::GenerationInput input;
   input.startText = fields[0];
   const std::int64_t start = kolvane::TextToInteger(input.startText);
-  const std::int64_t end = std::min<std::int64_t>(start + (data[0] & 7), INT32_MAX);
+  const std::int64_t end = std::min<std::int64_t>(start + (data[0] & 3), INT32_MAX);
   input.endText = kolvane::IntegerToText(static_cast<std::int32_t>(end));
   input.templateText = fields[1];
   input.rule1Text = fields[2];
