@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -14,6 +13,7 @@
 #include "gen/markers.h"
 #include "ui/control_text.h"
 #include "ui/integer_filter.h"
+#include "ui/multi_line_edit.h"
 #include "ui/start_conversion.h"
 #include "ui/template_commands.h"
 #include "ui/window_position.h"
@@ -116,8 +116,8 @@ std::string MainWindow::GetText(EditBox box) const {
 }
 
 void MainWindow::SetText(EditBox box, std::string_view text) {
-  if (QPlainTextEdit* lines = MultiLineBox(box)) {
-    lines->setPlainText(FromEngineText(text));
+  if (MultiLineEdit* lines = MultiLineBox(box)) {
+    lines->ReplaceText(FromEngineText(text));
     lines->moveCursor(QTextCursor::Start);
     lines->verticalScrollBar()->setValue(0);
     lines->horizontalScrollBar()->setValue(0);
@@ -160,15 +160,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QPlainTextEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geometry,
-                                            const QFont& font, Qt::ScrollBarPolicy verticalBar) {
-  auto* box = new QPlainTextEdit(this);
+MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geometry,
+                                           const QFont& font, Qt::ScrollBarPolicy verticalBar) {
+  auto* box = new MultiLineEdit(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setFont(font);
-  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setVerticalScrollBarPolicy(verticalBar);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setTabChangesFocus(true);
   HideSelectionWithoutFocus(*box);
   return box;
@@ -211,7 +209,7 @@ void MainWindow::AddLabel(const QString& name, const QRect& geometry, const QStr
       geometry.adjusted(0, 0, std::max(0, label->sizeHint().width() - geometry.width()), 0));
 }
 
-QPlainTextEdit* MainWindow::MultiLineBox(EditBox box) const {
+MultiLineEdit* MainWindow::MultiLineBox(EditBox box) const {
   switch (box) {
     case EditBox::Template:
       return template_;
@@ -238,7 +236,7 @@ QLineEdit* MainWindow::SingleLineBox(EditBox box) const {
 }
 
 QWidget* MainWindow::Box(EditBox box) const {
-  if (QPlainTextEdit* lines = MultiLineBox(box)) return lines;
+  if (MultiLineEdit* lines = MultiLineBox(box)) return lines;
   return SingleLineBox(box);
 }
 

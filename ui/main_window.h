@@ -12,9 +12,10 @@
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace kolvane {
+
+class MultiLineEdit;
 
 // The six edit boxes, by their role.
 enum class EditBox {
@@ -54,21 +55,21 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPlainTextEdit* AddMultiLineBox(const QString& name, const QRect& geometry, const QFont& font,
-                                  Qt::ScrollBarPolicy verticalBar);
+  MultiLineEdit* AddMultiLineBox(const QString& name, const QRect& geometry, const QFont& font,
+                                 Qt::ScrollBarPolicy verticalBar);
   QLineEdit* AddSingleLineBox(const QString& name, const QRect& geometry);
   QAbstractButton* AddButton(const QString& name, const QRect& geometry, const QString& caption);
   QCheckBox* AddCheckBox(const QString& name, const QRect& geometry, const QString& caption);
   void AddLabel(const QString& name, const QRect& geometry, const QString& caption);
 
-  QPlainTextEdit* MultiLineBox(EditBox box) const;
+  MultiLineEdit* MultiLineBox(EditBox box) const;
   QLineEdit* SingleLineBox(EditBox box) const;
   QWidget* Box(EditBox box) const;
 
   std::unique_ptr<MessageDisplay> messages_;
   std::uint64_t maxOutputBytes_;
-  QPlainTextEdit* template_ = nullptr;
-  QPlainTextEdit* output_ = nullptr;
+  MultiLineEdit* template_ = nullptr;
+  MultiLineEdit* output_ = nullptr;
   QLineEdit* start_ = nullptr;
   QLineEdit* end_ = nullptr;
   QLineEdit* rule1_ = nullptr;
