@@ -29,8 +29,8 @@ void StartEvaluationWork() {
   rewriting = Allowance{kRewritingWorkLimit};
 }
 
-bool SpendArithmeticWork(std::uint64_t limbProducts) {
-  return arithmetic.Spend(limbProducts);
+bool SpendArithmeticWork(std::uint64_t units) {
+  return arithmetic.Spend(units);
 }
 
 bool SpendRewritingWork(std::size_t bytes) {

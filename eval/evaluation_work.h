@@ -10,19 +10,19 @@ namespace kolvane {
 // write does. Both allowances are far beyond what a rule with values of sensible length
 // needs, and each takes a few tenths of a second at most to use up.
 //
-// Arithmetic is counted in limb products (one 9-digit limb times another), the same in
-// both evaluation paths, so that they agree on which rules run out. The rewriting
-// pipeline also counts the text it searches, a few tens of nanoseconds a byte: a long
-// text of a shape that only rewriting takes costs the square of its length.
+// Arithmetic is counted in the units of operation_work.h, about a nanosecond each, the
+// same on both evaluation paths, so that they agree on which rules run out. The
+// rewriting pipeline also counts the bytes it searches, a few tens of nanoseconds each:
+// a long text of a shape that only rewriting takes costs the square of its length.
 #ifdef KOLVANE_FUZZING_BUILD
 // The fuzzers' sanitizers and coverage make arithmetic about a hundred times slower and
 // searching about thirty; far smaller allowances keep their timeout a test that every
 // slow step is counted.
-inline constexpr std::uint64_t kArithmeticWorkLimit = 1'000'000;
+inline constexpr std::uint64_t kArithmeticWorkLimit = 3'000'000;
 inline constexpr std::uint64_t kRewritingWorkLimit = 100'000;
 #else
-inline constexpr std::uint64_t kArithmeticWorkLimit = 1'000'000'000;
-inline constexpr std::uint64_t kRewritingWorkLimit = 8'000'000;
+inline constexpr std::uint64_t kArithmeticWorkLimit = 300'000'000;
+inline constexpr std::uint64_t kRewritingWorkLimit = 6'000'000;
 #endif
 
 // Gives the evaluation that starts now both allowances in full.
@@ -30,7 +30,7 @@ void StartEvaluationWork();
 
 // Takes the work from its allowance; false, leaving the allowance used up, when it does
 // not fit.
-bool SpendArithmeticWork(std::uint64_t limbProducts);
+bool SpendArithmeticWork(std::uint64_t units);
 bool SpendRewritingWork(std::size_t bytes);
 
 // Whether an allowance ran out since StartEvaluationWork.

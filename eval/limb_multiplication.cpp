@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::uint64_t kBase = 1000000000;
 
-// Measured: halves below about 56 limbs cost more in additions than the saved product gives
-// back, and schoolbook's long rows also win on short-by-long products below this.
-constexpr std::size_t kKaratsubaThreshold = 112;
-
 // sum = x + y for x no shorter than y; sum has one limb more than x.
 void AddInto(ConstLimbSpan x, ConstLimbSpan y, LimbSpan sum) {
   std::uint32_t carry = 0;

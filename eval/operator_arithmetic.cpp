@@ -1,56 +1,16 @@
 #include "eval/operator_arithmetic.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
+#include "eval/operation_work.h"
 #include "gen/text/number_text.h"
 
 namespace kolvane {
 namespace {
 
 constexpr double kExponentEpsilon = 1e-7;
-constexpr std::int64_t kLimbDigits = 9;
-// A step of long division costs about this many limb products of a multiplication.
-constexpr std::uint64_t kDivisionStepWork = 8;
-
-std::uint64_t LongDivisionWork(std::int64_t dividendLimbs, std::int64_t divisorLimbs) {
-  if (dividendLimbs < divisorLimbs) return 0;
-  return static_cast<std::uint64_t>(dividendLimbs - divisorLimbs + 1) *
-         static_cast<std::uint64_t>(divisorLimbs) * kDivisionStepWork;
-}
-
-std::int64_t Limbs(const Decimal& value) {
-  return static_cast<std::int64_t>(value.LimbCount());
-}
-std::int64_t FractionLimbs(const Decimal& value) {
-  return value.FractionWidth() / kLimbDigits;
-}
-
-// The quotient's digits come from the dividend raised to p fraction digits and the divisor's.
-std::uint64_t QuotientWork(const Decimal& dividend, const Decimal& divisor, std::int64_t p) {
-  if (p == 0) return 0;
-  const std::int64_t raised =
-      (p + divisor.FractionWidth() - dividend.FractionWidth()) / kLimbDigits + 1;
-  return LongDivisionWork(Limbs(dividend) + raised, Limbs(divisor));
-}
-
-// The remainder divides with both operands at the wider fraction.
-std::uint64_t RemainderWork(const Decimal& dividend, const Decimal& divisor) {
-  const std::int64_t width = std::max(FractionLimbs(dividend), FractionLimbs(divisor));
-  return LongDivisionWork(Limbs(dividend) + width - FractionLimbs(dividend),
-                          Limbs(divisor) + width - FractionLimbs(divisor));
-}
-
-// Squaring up to a result of n limbs takes about n^2 / 3 limb products, counted before
-// the squarings start; zero limbs are only shifted in.
-std::uint64_t PowerWork(const Decimal& base, std::uint64_t count) {
-  const double digits = std::min(static_cast<double>(count) * base.SignificantDigitsLog10(),
-                                 static_cast<double>(kMaxResultDigits));
-  const auto limbs = static_cast<std::uint64_t>(digits) / kLimbDigits + 1;
-  return limbs * limbs / 3;
-}
 
 Decimal One() {
   Decimal one;
@@ -84,7 +44,7 @@ std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& div
   if (divisor.IsZero()) return std::nullopt;
   const std::int64_t p = Decimal::QuotientFractionDigits(dividend, divisor, scale);
   if (p > static_cast<std::int64_t>(kMaxResultDigits) ||
-      !SpendArithmeticWork(QuotientWork(dividend, divisor, p))) {
+      (p > 0 && !SpendArithmeticWork(QuotientWork(dividend, divisor, p)))) {
     return std::nullopt;
   }
   return Decimal::Divide(dividend, divisor, scale);
@@ -99,7 +59,9 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int
   Decimal trimmedBase;
   trimmedBase.Copy(base);
   trimmedBase.DropSurplusFraction();
-  if (!SpendArithmeticWork(PowerWork(trimmedBase, reading.count))) return std::nullopt;
+  if (!SpendArithmeticWork(PowerWork(trimmedBase, reading.count, kMaxResultDigits))) {
+    return std::nullopt;
+  }
   auto powered = Decimal::Power(trimmedBase, reading.count, kMaxResultDigits);
   if (!powered || !reading.reciprocal) return powered;
   return BoundedDivide(One(), *powered, scale);
@@ -109,7 +71,7 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
                                      double exponent, std::int32_t scale) {
   switch (op) {
     case '*':
-      if (!SpendArithmeticWork(left.LimbCount() * right.LimbCount())) return std::nullopt;
+      if (!SpendArithmeticWork(ProductWork(left, right))) return std::nullopt;
       return Decimal::Multiply(left, right, kMaxResultDigits);
     case '/':
       return BoundedDivide(left, right, scale);
@@ -119,8 +81,10 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
     case '^':
       return RaisePower(left, exponent, scale);
     case '+':
+      if (!SpendArithmeticWork(SumWork(left, right))) return std::nullopt;
       return Decimal::Add(left, right);
     case '-':
+      if (!SpendArithmeticWork(SumWork(left, right))) return std::nullopt;
       return Decimal::Subtract(left, right);
     default:
       return left;

@@ -154,8 +154,9 @@ std::string Repeated(std::string_view term, int count, std::string_view separato
 }
 
 TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
-  // One long remainder is fine; a rule of a few hundred bytes repeating it would take
-  // seconds.
+  // A few long powers, or one long remainder, are fine; a rule of a few hundred bytes
+  // repeating the remainder would take seconds.
+  EXPECT_EQ(Evaluate(Repeated("2^99999", 5, "+")).substr(0, 12), "249750523253");
   EXPECT_EQ(Evaluate("9^99999%7^50000").substr(0, 12), "335483156713");
   const std::string remainders = Repeated("9^99999%7^50000", 40, "+");
   EXPECT_EQ(Evaluate(remainders), "ERR");

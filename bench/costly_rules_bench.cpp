@@ -1,0 +1,73 @@
+// The slowest rules found for their length: rules of at most 1,000 bytes that repeat the
+// costliest terms there are, which must each answer well under a second, and rule texts
+// of a megabyte, whose time should grow with their length.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "eval/evaluate.h"
+
+namespace kolvane {
+namespace {
+
+// `head`, then `term` joined by `separator` as often as fits in `size` bytes.
+std::string Filled(std::string_view head, std::string_view term, std::string_view separator,
+                   std::size_t size) {
+  std::string text(head);
+  text += term;
+  while (text.size() + separator.size() + term.size() <= size) (text += separator) += term;
+  return text;
+}
+
+struct CostlyRule {
+  const char* name;
+  std::string text;
+};
+
+const CostlyRule kShortRules[] = {
+    {"powers", Filled("", "9^99999", "+", 1000)},
+    {"powers, rewriting only", Filled("(", "9^99999", "+", 1000)},
+    {"products", Filled("", "2^49000*3^30000", "+", 1000)},
+    {"quotients", Filled("", "9^99999/7^50000", "+", 1000)},
+    {"remainders", Filled("", "9^99999%7^50000", "+", 1000)},
+    {"remainders, rewriting only", Filled("(", "9^99999%7^50000", "+", 1000)},
+    {"wide remainders", Filled("", "(9^99999+0.1^99998)%7^50000", "+", 1000)},
+    {"small values, rewriting only", Filled("(", "12*3-4", "+", 1000)},
+};
+
+const CostlyRule kLongRules[] = {
+    {"sums", Filled("", "123", "+", 1 << 20)},
+    {"every level", Filled("", "12*(34-5)/7^2%9", "+", 1 << 20)},
+    {"negated groups", Filled("", "-(12+3)", "+", 1 << 20)},
+    {"nested groups",
+     Filled("", std::string(900, '(') + "1" + std::string(900, ')'), "+", 1 << 20)},
+    {"a long number", std::string(1 << 20, '7') + "%13"},
+    {"small values, rewriting only", Filled("(", "12*3-4", "+", 1 << 20)},
+};
+
+void Run(benchmark::State& state, const CostlyRule& rule) {
+  std::string value;
+  for (auto _ : state) {
+    value = Evaluate(rule.text);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetLabel(std::to_string(rule.text.size()) + " bytes, value " +
+                 (value.size() > 12 ? value.substr(0, 12) + "..." : value));
+}
+
+int Register() {
+  for (const CostlyRule& rule : kShortRules) {
+    benchmark::RegisterBenchmark((std::string("ShortRule/") + rule.name).c_str(), Run, rule)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const CostlyRule& rule : kLongRules) {
+    benchmark::RegisterBenchmark((std::string("LongRule/") + rule.name).c_str(), Run, rule)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return 0;
+}
+const int kRegistered = Register();
+
+}  // namespace
+}  // namespace kolvane
