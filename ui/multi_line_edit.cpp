@@ -1,5 +1,6 @@
 #include "ui/multi_line_edit.h"
 
+#include <QApplication>
 #include <QMimeData>
 
 #include <algorithm>
@@ -20,27 +21,51 @@ qsizetype LongestLineLength(QStringView text) {
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Only an unwrapped text can be wider than the box.
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void MultiLineEdit::ReplaceText(const QString& text) {
-  WrapUnlessLong(text);
+  WrapFor(text);
   setPlainText(text);
 }
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
-  // A pasted long line switches wrapping off for good: the box already holds it, or a
-  // part of it, once the paste is done.
-  if (source->hasText() && LongestLineLength(source->text()) > kLongestWrappedLine) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A pasted long line keeps the box wrapping anywhere: the box holds it, or a part of
+  // it, once the paste is done.
+  if (source->hasText() && LongestLineLength(source->text()) > kLongestWordWrappedLine) {
+    SetLongLines(true);
   }
   QPlainTextEdit::insertFromMimeData(source);
 }
 
-void MultiLineEdit::WrapUnlessLong(QStringView text) {
-  setLineWrapMode(LongestLineLength(text) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
-                                                                : QPlainTextEdit::WidgetWidth);
+void MultiLineEdit::WrapFor(QStringView text) {
+  SetLongLines(LongestLineLength(text) > kLongestWordWrappedLine);
+}
+
+void MultiLineEdit::SetLongLines(bool longLines) {
+  if (longLines == longLines_) return;
+  longLines_ = longLines;
+  setWordWrapMode(longLines ? QTextOption::WrapAnywhere
+                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  SteadyCaretWhileLongLines(longLines ? 1 : -1);
+  // A box reads the flash time when it shows its caret, as a change of its interaction
+  // flags makes it do.
+  const Qt::TextInteractionFlags flags = textInteractionFlags();
+  setTextInteractionFlags(flags & ~Qt::TextEditable);
+  setTextInteractionFlags(flags);
+}
+
+MultiLineEdit::~MultiLineEdit() {
+  if (longLines_) SteadyCaretWhileLongLines(-1);
+}
+
+void MultiLineEdit::SteadyCaretWhileLongLines(int change) {
+  // Qt has one flash time for every box, so no caret blinks while any box has a long line.
+  static int boxesWithLongLines = 0;
+  static int flashTime = 0;
+  if (boxesWithLongLines == 0) flashTime = QApplication::cursorFlashTime();
+  boxesWithLongLines += change;
+  QApplication::setCursorFlashTime(boxesWithLongLines > 0 ? 0 : flashTime);
 }
 
 }  // namespace kolvane
