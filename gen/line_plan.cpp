@@ -35,6 +35,18 @@ RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvalu
     : pieces_(SplitAtOccurrences(ruleText, marker)), evaluation_(evaluation) {}
 
 void RulePlan::AppendValue(std::string& out, std::string_view counterText) {
+  // Evaluating costs up to a few tenths of a second; a rule that does not change from
+  // line to line pays that once.
+  if (constantValue_) {
+    out.append(*constantValue_);
+    return;
+  }
+  const std::size_t valueStart = out.size();
+  AppendFreshValue(out, counterText);
+  if (pieces_.size() == 1) constantValue_ = out.substr(valueStart);
+}
+
+void RulePlan::AppendFreshValue(std::string& out, std::string_view counterText) {
   expression_.clear();
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     if (i > 0) expression_.append(counterText);

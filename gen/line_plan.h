@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,13 @@ class RulePlan {
   void AppendValue(std::string& out, std::string_view counterText);
 
  private:
+  void AppendFreshValue(std::string& out, std::string_view counterText);
+
   std::vector<std::string_view> pieces_;
   RuleEvaluation evaluation_;
   std::string expression_;  // reused from line to line
+  // The value of a rule without its marker, the same on every line.
+  std::optional<std::string> constantValue_;
 };
 
 }  // namespace kolvane
