@@ -20,6 +20,11 @@ struct Allowance {
 };
 
 thread_local Allowance arithmetic{kArithmeticWorkLimit};
+thread_local const std::atomic<bool>* cancellation = nullptr;
+
+bool Cancelled() {
+  return cancellation != nullptr && cancellation->load(std::memory_order_relaxed);
+}
 thread_local Allowance rewriting{kRewritingWorkLimit};
 
 }  // namespace
@@ -30,11 +35,19 @@ void StartEvaluationWork() {
 }
 
 bool SpendArithmeticWork(std::uint64_t units) {
-  return arithmetic.Spend(units);
+  return !Cancelled() && arithmetic.Spend(units);
 }
 
 bool SpendRewritingWork(std::size_t bytes) {
-  return rewriting.Spend(bytes);
+  return !Cancelled() && rewriting.Spend(bytes);
+}
+
+CancellationWatch::CancellationWatch(const std::atomic<bool>& cancelled) : previous_(cancellation) {
+  cancellation = &cancelled;
+}
+
+CancellationWatch::~CancellationWatch() {
+  cancellation = previous_;
 }
 
 bool RewritingWorkExhausted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,6 +33,20 @@ void StartEvaluationWork();
 // not fit.
 bool SpendArithmeticWork(std::uint64_t units);
 bool SpendRewritingWork(std::size_t bytes);
+
+// While it lives, this thread's evaluations stop early once `cancelled` is set: every
+// spending is then refused, so the evaluation under way ends with ERR at its next counted
+// step. Lets a caller on another thread abandon a run without waiting for a slow rule.
+class CancellationWatch {
+ public:
+  explicit CancellationWatch(const std::atomic<bool>& cancelled);
+  ~CancellationWatch();
+  CancellationWatch(const CancellationWatch&) = delete;
+  CancellationWatch& operator=(const CancellationWatch&) = delete;
+
+ private:
+  const std::atomic<bool>* previous_;
+};
 
 // Whether an allowance ran out since StartEvaluationWork.
 bool RewritingWorkExhausted();

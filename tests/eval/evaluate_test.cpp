@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 
 namespace kolvane {
@@ -169,6 +172,21 @@ TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
 
   // Each evaluation starts with the whole allowance.
   EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "(500");
+}
+
+TEST(EvaluateTest, StopsWhileCancelledOnly) {
+  std::atomic<bool> cancelled{false};
+  {
+    const CancellationWatch watch(cancelled);
+    EXPECT_EQ(Evaluate("2^10+1"), "1025");
+    cancelled = true;
+    // Both paths give up at their first counted step; small values are too cheap to count.
+    EXPECT_EQ(Evaluate("7^500+1").substr(0, 4), "ERR");
+    EXPECT_EQ(EvaluateByRewriting("7^500+1").substr(0, 4), "ERR");
+    EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "ERR");
+  }
+  // Another thread's flag never reaches this one once the watch is over.
+  EXPECT_EQ(Evaluate("2^10+1"), "1025");
 }
 
 TEST(EvaluateTest, SetsTheDivisionScale) {
