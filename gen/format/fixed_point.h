@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+// The digits of a magnitude in fixed point: the integer part without leading zeros ("0" when
+// it is zero) and the fraction part.
+struct FixedDigits {
+  std::string integer;
+  std::string fraction;
+};
+
+// integerDigits.fractionDigits times 10^shift, rounded half away from zero to `places`
+// fraction digits, or exact with every written fraction digit kept when `places` is nothing.
+FixedDigits ToFixedDigits(std::string_view integerDigits, std::string_view fractionDigits,
+                          std::size_t shift, std::optional<std::size_t> places);
+
+}  // namespace kolvane

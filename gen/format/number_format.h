@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+// A parsed number format: [[fill]align][sign][#][0][width][grouping][.precision][type], read
+// as Python reads it for a Decimal (types none, f, %) or an int (types d, x, X, o, b), except
+// that a precision without a type means f, f without a precision means 6 places, and "_"
+// groups a decimal value in threes too. Parse it once and apply it to every value.
+enum class FormatType { Exact, Fixed, Percent, Decimal, Hex, HexUpper, Octal, Binary };
+enum class FormatAlign { Left, Right, Center, AfterSign };
+enum class FormatSign { NegativeOnly, Always, SpaceForPositive };
+
+inline constexpr std::size_t kMaxFormatWidth = 100000;
+inline constexpr std::size_t kMaxFormatPrecision = 100000;
+
+struct NumberFormat {
+  std::string fill = " ";  // one character in the engine's encoding
+  FormatAlign align = FormatAlign::Right;
+  FormatSign sign = FormatSign::NegativeOnly;
+  bool basePrefix = false;  // "#": 0x, 0X, 0o or 0b
+  // Zero padding that continues the digit groups to the left ("0,001,234").
+  bool groupedZeroPadding = false;
+  std::size_t width = 0;
+  char groupSeparator = '\0';            // '\0' for none
+  std::optional<std::size_t> precision;  // set for Fixed; Exact and Percent may lack it
+  FormatType type = FormatType::Exact;
+
+  // Whole values only, written in digits of this base.
+  bool IsWholeType() const { return type >= FormatType::Decimal; }
+};
+
+// Nothing when `formatText` is not a format: then every value it would format is "ERR".
+std::optional<NumberFormat> ParseNumberFormat(std::string_view formatText);
+
+}  // namespace kolvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gen/format/number_format.h"
+
+namespace kolvane {
+
+// `numberText`, a number as Evaluate writes it (an optional sign, digits, an optional "." and
+// digits), written in `format`. "ERR" for "ERR" or any other text, and for a value with a
+// non-zero fraction under a whole type; "ERR" is never padded.
+std::string FormatNumberText(std::string_view numberText, const NumberFormat& format);
+
+// The same, appended to `out`: lets a caller reuse one buffer across many lines.
+void AppendFormattedNumber(std::string& out, std::string_view numberText,
+                           const NumberFormat& format);
+
+}  // namespace kolvane

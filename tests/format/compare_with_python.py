@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Random values and formats through format_driver, compared with Python's own format.
+
+Expected results come from format(Decimal(value), spec) under ROUND_HALF_UP, and from
+format(int(value), spec) for d, x, X, o and b, with this tool's deliberate differences
+applied: a precision without a type means f, f without a precision means six places, "_"
+groups a decimal value like ",", and a whole type on a fraction gives ERR.
+"""
+import argparse
+import decimal
+import random
+import re
+import subprocess
+import sys
+
+GRAMMAR = re.compile(r'(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<alt>#)?(?P<zero>0)?'
+                     r'(?P<width>\d+)?(?P<group>[,_])?(?:\.(?P<precision>\d+))?'
+                     r'(?P<type>[f%dxXob])?', re.DOTALL)
+FILLS = ['*', '0', ' ', 'x', '\u3000', '\u4e2d', '\U0001F600']
+
+
+def random_value(rng):
+    if rng.random() < 0.03:
+        return 'ERR'
+    sign = rng.choice(['', '', '-', '+'])
+    integer = ''.join(rng.choice('0123456789') for _ in range(rng.choice([1, 1, 2, 4, 8, 25])))
+    if rng.random() < 0.3:
+        integer = integer.lstrip('0') or '0'
+    if rng.random() < 0.5:
+        return sign + integer
+    fraction = ''.join(rng.choice('05499') if rng.random() < 0.5 else rng.choice('0123456789')
+                       for _ in range(rng.randint(1, 12)))
+    return sign + integer + '.' + fraction
+
+
+def random_spec(rng):
+    parts = []
+    if rng.random() < 0.4:
+        if rng.random() < 0.6:
+            parts.append(rng.choice(FILLS))
+        parts.append(rng.choice('<>=^'))
+    for chance, choices in [(0.3, '-+ '), (0.15, '#'), (0.25, '0')]:
+        if rng.random() < chance:
+            parts.append(rng.choice(choices))
+    if rng.random() < 0.5:
+        parts.append(str(rng.randint(0, 30)))
+    if rng.random() < 0.3:
+        parts.append(rng.choice(',_'))
+    if rng.random() < 0.4:
+        parts.append('.' + str(rng.randint(0, 12)))
+    if rng.random() < 0.8:
+        parts.append(rng.choice(['f', '%', 'd', 'x', 'X', 'o', 'b', 'f', '%', 'd']))
+    spec = ''.join(parts)
+    if rng.random() < 0.05:  # a slip of the keyboard
+        at = rng.randint(0, len(spec))
+        spec = spec[:at] + rng.choice('<>^=+-#0,_.5fdq:') + spec[at:]
+    return spec
+
+
+def python_spec(match):
+    """The spec to give Python for a decimal value, and whether "," stands for "_"."""
+    parts = match.groupdict()
+    kind = parts['type'] or ''
+    precision = parts['precision']
+    if kind == '':
+        kind = 'f'  # exact when no precision: Python's f keeps every digit of a Decimal
+    elif kind == 'f' and precision is None:
+        precision = '6'
+    spec = ''.join(parts[name] or '' for name in ('fill', 'align', 'sign', 'alt', 'zero', 'width'))
+    spec += ',' if parts['group'] else ''
+    spec += '.' + precision if precision is not None else ''
+    return spec + kind, parts['group'] == '_'
+
+
+def expected(value, spec):
+    match = GRAMMAR.fullmatch(spec)
+    if value == 'ERR' or match is None:
+        return 'ERR'
+    number = decimal.Decimal(value)
+    try:
+        if match['type'] and match['type'] in 'dxXob':
+            if number != number.to_integral_value():
+                return 'ERR'
+            return format(int(number), spec)
+        decimal_spec, underscore = python_spec(match)
+        result = format(number, decimal_spec)
+    except ValueError:
+        return 'ERR'
+    if underscore:
+        fill = match['fill'] or ''
+        result = result.replace(',', '_') if fill != ',' else result
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('driver')
+    parser.add_argument('--count', type=int, default=4000)
+    parser.add_argument('--seed', type=int, default=12)
+    args = parser.parse_args()
+    decimal.getcontext().rounding = decimal.ROUND_HALF_UP
+    decimal.getcontext().prec = 1000
+    rng = random.Random(args.seed)
+    cases = [(random_value(rng), random_spec(rng)) for _ in range(args.count)]
+    stdin = ''.join(f'{value}\t{spec}\n' for value, spec in cases).encode('gb18030')
+    run = subprocess.run([args.driver], input=stdin, capture_output=True, check=True)
+    results = run.stdout.decode('gb18030').split('\n')[:-1]
+    failures = [(value, spec, want, got) for (value, spec), got in zip(cases, results)
+                if (want := expected(value, spec)) != got]
+    for value, spec, want, got in failures[:20]:
+        print(f'{value!r} with {spec!r}: expected {want!r}, got {got!r}')
+    if len(results) != len(cases):
+        print(f'{len(results)} results for {len(cases)} cases')
+        return 1
+    print(f'{len(cases) - len(failures)} of {len(cases)} cases agree')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
