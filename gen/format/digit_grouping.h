@@ -13,4 +13,7 @@ namespace kolvane {
 void AppendGroupedDigits(std::string& out, std::string_view digits, std::size_t groupSize,
                          char separator, std::size_t minWidth);
 
+// The characters AppendGroupedDigits writes for `digitCount` digits at a `minWidth` of 0.
+std::size_t GroupedLength(std::size_t digitCount, std::size_t groupSize);
+
 }  // namespace kolvane

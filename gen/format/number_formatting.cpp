@@ -1,5 +1,6 @@
 #include "gen/format/number_formatting.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "eval/evaluator_settings.h"
@@ -18,7 +19,8 @@ struct NumberParts {
 };
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<NumberParts> ReadNumberText(std::string_view text) {
@@ -130,9 +132,7 @@ void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberForm
     out += pieces.tail;
     return;
   }
-  std::string digits;
-  AppendGroupedDigits(digits, pieces.integer, groupSize, format.groupSeparator, 0);
-  const std::size_t length = around + digits.size();
+  const std::size_t length = around + GroupedLength(pieces.integer.size(), groupSize);
   const std::size_t padding = format.width > length ? format.width - length : 0;
   const std::size_t before = format.align == FormatAlign::Right    ? padding
                              : format.align == FormatAlign::Center ? padding / 2
@@ -140,7 +140,7 @@ void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberForm
   AppendFill(out, format, before);
   out += pieces.lead;
   if (format.align == FormatAlign::AfterSign) AppendFill(out, format, padding);
-  out += digits;
+  AppendGroupedDigits(out, pieces.integer, groupSize, format.groupSeparator, 0);
   out += pieces.tail;
   if (format.align == FormatAlign::Left || format.align == FormatAlign::Center) {
     AppendFill(out, format, padding - before);

@@ -1,6 +1,7 @@
 #include "gen/format/radix_digits.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "eval/small_magnitude.h"
@@ -9,7 +10,7 @@ namespace kolvane {
 
 namespace {
 
-constexpr int kChunkDigits = 18;  // 10^18 < 2^64
+constexpr std::size_t kChunkDigits = 18;  // 10^18 < 2^64
 
 std::uint64_t ChunkValue(std::string_view digits) {
   std::uint64_t value = 0;
@@ -44,7 +45,7 @@ std::vector<std::uint64_t> BinaryLimbs(std::string_view decimalDigits) {
   return limbs;
 }
 
-unsigned BitsAt(const std::vector<std::uint64_t>& limbs, std::size_t bit, int count) {
+unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count) {
   const std::size_t limb = bit / 64;
   const unsigned offset = bit % 64;
   std::uint64_t bits = limbs[limb] >> offset;
@@ -54,25 +55,31 @@ unsigned BitsAt(const std::vector<std::uint64_t>& limbs, std::size_t bit, int co
   return static_cast<unsigned>(bits & ((1u << count) - 1));
 }
 
-}  // namespace
-
-std::string WholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit, bool upperCase) {
-  const std::vector<std::uint64_t> limbs = BinaryLimbs(decimalDigits);
+// Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit.
+std::string LimbDigits(std::span<const std::uint64_t> limbs, int bitsPerDigit, bool upperCase) {
   if (limbs.empty()) return "0";
   const char* const symbols = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-  const std::size_t totalBits = limbs.size() * 64;
-  const std::size_t digitCount = (totalBits + static_cast<std::size_t>(bitsPerDigit) - 1) /
-                                 static_cast<std::size_t>(bitsPerDigit);
+  const auto bits = static_cast<std::size_t>(bitsPerDigit);
+  const std::size_t digitCount = (limbs.size() * 64 + bits - 1) / bits;
   std::string digits;
   digits.reserve(digitCount);
-  bool leading = true;
   for (std::size_t i = digitCount; i-- > 0;) {
-    const unsigned value = BitsAt(limbs, i * static_cast<std::size_t>(bitsPerDigit), bitsPerDigit);
-    if (leading && value == 0) continue;
-    leading = false;
+    const unsigned value = BitsAt(limbs, i * bits, bitsPerDigit);
+    if (digits.empty() && value == 0) continue;
     digits += symbols[value];
   }
   return digits;
+}
+
+}  // namespace
+
+std::string WholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit, bool upperCase) {
+  // Most values fit one limb, which needs no vector.
+  if (decimalDigits.size() <= kChunkDigits) {
+    const std::uint64_t value = ChunkValue(decimalDigits);
+    return LimbDigits(std::span(&value, value == 0 ? 0 : 1), bitsPerDigit, upperCase);
+  }
+  return LimbDigits(BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
 }
 
 }  // namespace kolvane

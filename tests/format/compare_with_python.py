@@ -19,7 +19,7 @@ GRAMMAR = re.compile(r'(?:(?P<fill>.)?(?P<align>[<>=^]))?(?P<sign>[-+ ])?(?P<alt
 FILLS = ['*', '0', ' ', 'x', '\u3000', '\u4e2d', '\U0001F600']
 
 
-def random_value(rng):
+def random_value(rng, whole):
     if rng.random() < 0.03:
         return 'ERR'
     sign = rng.choice(['', '', '-', '+'])
@@ -28,29 +28,31 @@ def random_value(rng):
         integer = integer.lstrip('0') or '0'
     if rng.random() < 0.5:
         return sign + integer
+    if whole:
+        return sign + integer + '.' + '0' * rng.randint(1, 3)
     fraction = ''.join(rng.choice('05499') if rng.random() < 0.5 else rng.choice('0123456789')
                        for _ in range(rng.randint(1, 12)))
     return sign + integer + '.' + fraction
 
 
 def random_spec(rng):
+    kind = rng.choice(['', 'f', '%', 'd', 'x', 'X', 'o', 'b', 'f', '%', 'd'])
+    whole = kind in 'dxXob' and kind != ''
     parts = []
     if rng.random() < 0.4:
         if rng.random() < 0.6:
             parts.append(rng.choice(FILLS))
         parts.append(rng.choice('<>=^'))
-    for chance, choices in [(0.3, '-+ '), (0.15, '#'), (0.25, '0')]:
+    for chance, choices in [(0.3, '-+ '), (0.3 if whole else 0.03, '#'), (0.25, '0')]:
         if rng.random() < chance:
             parts.append(rng.choice(choices))
     if rng.random() < 0.5:
         parts.append(str(rng.randint(0, 30)))
     if rng.random() < 0.3:
         parts.append(rng.choice(',_'))
-    if rng.random() < 0.4:
+    if rng.random() < (0.03 if whole else 0.5):
         parts.append('.' + str(rng.randint(0, 12)))
-    if rng.random() < 0.8:
-        parts.append(rng.choice(['f', '%', 'd', 'x', 'X', 'o', 'b', 'f', '%', 'd']))
-    spec = ''.join(parts)
+    spec = ''.join(parts) + kind
     if rng.random() < 0.05:  # a slip of the keyboard
         at = rng.randint(0, len(spec))
         spec = spec[:at] + rng.choice('<>^=+-#0,_.5fdq:') + spec[at:]
@@ -101,7 +103,10 @@ def main():
     decimal.getcontext().rounding = decimal.ROUND_HALF_UP
     decimal.getcontext().prec = 1000
     rng = random.Random(args.seed)
-    cases = [(random_value(rng), random_spec(rng)) for _ in range(args.count)]
+    specs = [random_spec(rng) for _ in range(args.count)]
+    # Mostly whole values for the whole types, so that few cases end in ERR.
+    cases = [(random_value(rng, spec[-1:] in list('dxXob') and rng.random() < 0.8), spec)
+             for spec in specs]
     stdin = ''.join(f'{value}\t{spec}\n' for value, spec in cases).encode('gb18030')
     run = subprocess.run([args.driver], input=stdin, capture_output=True, check=True)
     results = run.stdout.decode('gb18030').split('\n')[:-1]

@@ -1,0 +1,78 @@
+// What a number format adds per value, next to what producing the value costs: a run with a
+// format should take at most 1.2 times the run without one.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "eval/evaluate.h"
+#include "gen/format/number_format.h"
+#include "gen/format/number_formatting.h"
+
+namespace kolvane {
+namespace {
+
+// Rules as a line would evaluate them, with the format each is likely to get.
+struct FormattedRule {
+  std::string_view expression;
+  std::string_view format;
+};
+constexpr std::array<FormattedRule, 5> kRules = {{
+    {"7", "03"},
+    {"12345*3+1", ","},
+    {"12345/7", ".2f"},
+    {"255*1000", "#010x"},
+    {"-3.25*(17+2^5)/(8-1.5)", "*^24,.4f"},
+}};
+
+const FormattedRule& RuleAt(const benchmark::State& state) {
+  return kRules[static_cast<std::size_t>(state.range(0))];
+}
+
+void BM_EvaluateValue(benchmark::State& state) {
+  const FormattedRule& rule = RuleAt(state);
+  state.SetLabel(std::string(rule.expression));
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    AppendEvaluation(out, rule.expression);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_EvaluateValue)->DenseRange(0, kRules.size() - 1);
+
+void BM_FormatValue(benchmark::State& state) {
+  const FormattedRule& rule = RuleAt(state);
+  state.SetLabel(std::string(rule.expression) + ":" + std::string(rule.format));
+  const std::string value = Evaluate(rule.expression);
+  const NumberFormat format = *ParseNumberFormat(rule.format);
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    AppendFormattedNumber(out, value, format);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_FormatValue)->DenseRange(0, kRules.size() - 1);
+
+// Values up to the evaluator's 100,000-digit bound, in the formats that cost the most.
+constexpr std::array<std::string_view, 4> kBigFormats = {"x", "_b", ",", ",.2f"};
+
+void BM_FormatBigValue(benchmark::State& state) {
+  const std::string_view formatText = kBigFormats[static_cast<std::size_t>(state.range(0))];
+  const auto digits = static_cast<std::size_t>(state.range(1));
+  state.SetLabel(std::string(formatText));
+  std::string value;
+  for (std::size_t i = 0; i < digits; ++i) value += static_cast<char>('1' + i * 7 % 9);
+  value += ".125";
+  if (formatText.find('.') == std::string_view::npos) value.resize(digits);
+  const NumberFormat format = *ParseNumberFormat(formatText);
+  for (auto _ : state) benchmark::DoNotOptimize(FormatNumberText(value, format));
+}
+BENCHMARK(BM_FormatBigValue)
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kolvane
