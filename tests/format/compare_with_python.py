@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Random values and formats through format_driver, compared with Python's own format.
 
-Expected results come from format(Decimal(value), spec) under ROUND_HALF_UP, and from
-format(int(value), spec) for d, x, X, o and b, with this tool's deliberate differences
+Expected results come from format(Decimal(value), format_text) under ROUND_HALF_UP, and from
+format(int(value), format_text) for d, x, X, o and b, with this tool's deliberate differences
 applied: a precision without a type means f, f without a precision means six places, "_"
 groups a decimal value like ",", and a whole type on a fraction gives ERR.
 """
@@ -35,7 +35,7 @@ def random_value(rng, whole):
     return sign + integer + '.' + fraction
 
 
-def random_spec(rng):
+def random_format(rng):
     kind = rng.choice(['', 'f', '%', 'd', 'x', 'X', 'o', 'b', 'f', '%', 'd'])
     whole = kind in 'dxXob' and kind != ''
     parts = []
@@ -52,15 +52,15 @@ def random_spec(rng):
         parts.append(rng.choice(',_'))
     if rng.random() < (0.03 if whole else 0.5):
         parts.append('.' + str(rng.randint(0, 12)))
-    spec = ''.join(parts) + kind
+    format_text = ''.join(parts) + kind
     if rng.random() < 0.05:  # a slip of the keyboard
-        at = rng.randint(0, len(spec))
-        spec = spec[:at] + rng.choice('<>^=+-#0,_.5fdq:') + spec[at:]
-    return spec
+        at = rng.randint(0, len(format_text))
+        format_text = format_text[:at] + rng.choice('<>^=+-#0,_.5fdq:') + format_text[at:]
+    return format_text
 
 
-def python_spec(match):
-    """The spec to give Python for a decimal value, and whether "," stands for "_"."""
+def python_format(match):
+    """The format_text to give Python for a decimal value, and whether "," stands for "_"."""
     parts = match.groupdict()
     kind = parts['type'] or ''
     precision = parts['precision']
@@ -68,14 +68,14 @@ def python_spec(match):
         kind = 'f'  # exact when no precision: Python's f keeps every digit of a Decimal
     elif kind == 'f' and precision is None:
         precision = '6'
-    spec = ''.join(parts[name] or '' for name in ('fill', 'align', 'sign', 'alt', 'zero', 'width'))
-    spec += ',' if parts['group'] else ''
-    spec += '.' + precision if precision is not None else ''
-    return spec + kind, parts['group'] == '_'
+    format_text = ''.join(parts[name] or '' for name in ('fill', 'align', 'sign', 'alt', 'zero', 'width'))
+    format_text += ',' if parts['group'] else ''
+    format_text += '.' + precision if precision is not None else ''
+    return format_text + kind, parts['group'] == '_'
 
 
-def expected(value, spec):
-    match = GRAMMAR.fullmatch(spec)
+def expected(value, format_text):
+    match = GRAMMAR.fullmatch(format_text)
     if value == 'ERR' or match is None:
         return 'ERR'
     number = decimal.Decimal(value)
@@ -83,9 +83,9 @@ def expected(value, spec):
         if match['type'] and match['type'] in 'dxXob':
             if number != number.to_integral_value():
                 return 'ERR'
-            return format(int(number), spec)
-        decimal_spec, underscore = python_spec(match)
-        result = format(number, decimal_spec)
+            return format(int(number), format_text)
+        decimal_format, underscore = python_format(match)
+        result = format(number, decimal_format)
     except ValueError:
         return 'ERR'
     if underscore:
@@ -103,17 +103,17 @@ def main():
     decimal.getcontext().rounding = decimal.ROUND_HALF_UP
     decimal.getcontext().prec = 1000
     rng = random.Random(args.seed)
-    specs = [random_spec(rng) for _ in range(args.count)]
+    formats = [random_format(rng) for _ in range(args.count)]
     # Mostly whole values for the whole types, so that few cases end in ERR.
-    cases = [(random_value(rng, spec[-1:] in list('dxXob') and rng.random() < 0.8), spec)
-             for spec in specs]
-    stdin = ''.join(f'{value}\t{spec}\n' for value, spec in cases).encode('gb18030')
+    cases = [(random_value(rng, format_text[-1:] in list('dxXob') and rng.random() < 0.8), format_text)
+             for format_text in formats]
+    stdin = ''.join(f'{value}\t{format_text}\n' for value, format_text in cases).encode('gb18030')
     run = subprocess.run([args.driver], input=stdin, capture_output=True, check=True)
     results = run.stdout.decode('gb18030').split('\n')[:-1]
-    failures = [(value, spec, want, got) for (value, spec), got in zip(cases, results)
-                if (want := expected(value, spec)) != got]
-    for value, spec, want, got in failures[:20]:
-        print(f'{value!r} with {spec!r}: expected {want!r}, got {got!r}')
+    failures = [(value, format_text, want, got) for (value, format_text), got in zip(cases, results)
+                if (want := expected(value, format_text)) != got]
+    for value, format_text, want, got in failures[:20]:
+        print(f'{value!r} with {format_text!r}: expected {want!r}, got {got!r}')
     if len(results) != len(cases):
         print(f'{len(results)} results for {len(cases)} cases')
         return 1
