@@ -37,6 +37,7 @@ ProgressBox::ProgressBox(QWidget& owner, std::uint64_t lineCount, std::function<
   layout->addWidget(label_);
   layout->addWidget(bar_);
   layout->addWidget(cancel, 0, Qt::AlignRight);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   ShowLinesDone(0);
 }
 
