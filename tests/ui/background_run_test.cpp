@@ -31,11 +31,12 @@ void At(int milliseconds, std::function<void()> action) {
   QTimer::singleShot(milliseconds, std::move(action));
 }
 
-// Runs `action` on the progress box as soon as it is up.
-void WhenProgressBoxShows(std::function<void(QWidget&)> action) {
+// Runs `action` on the progress box as soon as it is up while `ready` holds.
+void WhenProgressBoxShows(
+    std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, action] {
-    if (QWidget* box = VisibleProgressBox()) {
+  QObject::connect(poll, &QTimer::timeout, [poll, action, ready] {
+    if (QWidget* box = VisibleProgressBox(); box && ready()) {
       poll->deleteLater();
       poll->stop();
       action(*box);
@@ -205,7 +206,8 @@ TEST_F(BackgroundRunTest, ACancelledSaveLeavesNoFile) {
   SetUpSlowRun();
   saveAnswer_ = true;
   chosenFile_ = SaveTarget{dir_.filePath("out.txt"), FileEncoding::Utf8};
-  WhenProgressBoxShows(ClickCancel);
+  // The first run may be slow enough for a box of its own; only the save's is cancelled.
+  WhenProgressBoxShows(ClickCancel, [this] { return fileDialogs_ == 1; });
   Click("按钮1");
   EXPECT_EQ(fileDialogs_, 1);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
