@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/chinese_translation.h"
 #include "ui/main_window.h"
 #include "ui/message_display.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   qtHandler = qInstallMessageHandler(ExitOnFatal);
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
+  kolvane::InstallChineseTranslation(application);
 
   kolvane::MainWindow window(std::make_unique<kolvane::ModalMessageBox>());
   window.show();

@@ -1,9 +1,11 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -14,6 +16,7 @@
 #include "ui/control_text.h"
 #include "ui/integer_filter.h"
 #include "ui/multi_line_edit.h"
+#include "ui/save_to_file.h"
 #include "ui/start_conversion.h"
 #include "ui/template_commands.h"
 #include "ui/window_position.h"
@@ -50,10 +53,12 @@ void HideSelectionWithoutFocus(QWidget& box) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t maxOutputBytes)
+MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t maxOutputBytes,
+                       std::unique_ptr<FileChooser> files)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
+      files_(std::move(files)),
       maxOutputBytes_(maxOutputBytes) {
   setWindowTitle(QStringLiteral("KolvaneV1"));
   setFixedSize(kClientSize);
@@ -103,6 +108,7 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
   // A window-wide shortcut, so Esc closes from whichever control has the focus.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  AddSaveCommand();
 
   template_->setFocus();
 }
@@ -153,11 +159,39 @@ void MainWindow::GiveFocus(EditBox box) {
 
 void MainWindow::ShowMessage(std::string_view text) {
   messages_->Show(FromEngineText(text));
+  // Without a window manager nothing gives the window its focus back.
+  activateWindow();
+}
+
+bool MainWindow::AskToSave(std::string_view text) {
+  const bool save = messages_->AskToSave(FromEngineText(text));
+  activateWindow();
+  return save;
+}
+
+std::optional<SaveTarget> MainWindow::ChooseSaveTarget() {
+  return files_->ChooseSaveTarget(*this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == output_ && event->type() == QEvent::FocusIn) SelectAllOutput(*this);
   return false;
+}
+
+// 转换后's context menu gains "保存为文件…", also reached by Ctrl+S while it has the focus.
+void MainWindow::AddSaveCommand() {
+  auto* save = new QAction(QStringLiteral("保存为文件…"), output_);
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  save->setShortcutContext(Qt::WidgetShortcut);
+  output_->addAction(save);
+  connect(save, &QAction::triggered, this, [this] { SaveOutputToFile(*this); });
+  output_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(output_, &QWidget::customContextMenuRequested, this, [this, save](QPoint position) {
+    std::unique_ptr<QMenu> menu(output_->createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addAction(save);
+    menu->exec(output_->viewport()->mapToGlobal(position));
+  });
 }
 
 MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geometry,

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/file_chooser.h"
 #include "ui/message_display.h"
 
 class QAbstractButton;
@@ -38,7 +40,8 @@ class MainWindow : public QWidget {
  public:
   // `maxOutputBytes` bounds the output of 按钮1; tests lower it.
   explicit MainWindow(std::unique_ptr<MessageDisplay> messages,
-                      std::uint64_t maxOutputBytes = kMaxWindowOutputBytes);
+                      std::uint64_t maxOutputBytes = kMaxWindowOutputBytes,
+                      std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>());
 
   std::string GetText(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
@@ -48,8 +51,12 @@ class MainWindow : public QWidget {
   bool IsTicked() const;  // 换行, the only check box
   void SelectAll(EditBox box);
   void GiveFocus(EditBox box);
-  // Returns when the user has closed the message box.
+  // Returns when the user has closed the message box; the window is then active again.
   void ShowMessage(std::string_view text);
+  // The too-large question: true when the user chose to save to a file.
+  bool AskToSave(std::string_view text);
+  // The file to save into, or nothing when the user cancelled.
+  std::optional<SaveTarget> ChooseSaveTarget();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,8 +72,10 @@ class MainWindow : public QWidget {
   MultiLineEdit* MultiLineBox(EditBox box) const;
   QLineEdit* SingleLineBox(EditBox box) const;
   QWidget* Box(EditBox box) const;
+  void AddSaveCommand();
 
   std::unique_ptr<MessageDisplay> messages_;
+  std::unique_ptr<FileChooser> files_;
   std::uint64_t maxOutputBytes_;
   MultiLineEdit* template_ = nullptr;
   MultiLineEdit* output_ = nullptr;

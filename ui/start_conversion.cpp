@@ -2,13 +2,17 @@
 
 #include <QGuiApplication>
 
+#include <new>
+
 #include "gen/generation_run.h"
+#include "ui/background_run.h"
 #include "ui/control_text.h"
+#include "ui/save_to_file.h"
 
 namespace kolvane {
 namespace {
 
-// The run is synchronous, so the mouse is the only sign that the window is busy.
+// The mouse shows that the window is busy, the output's display included.
 class WaitCursor {
  public:
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -28,19 +32,6 @@ GenerationInput ReadInput(const MainWindow& window) {
   return input;
 }
 
-GenerationOutcome RunWithWaitCursor(const GenerationInput& input, std::uint64_t maxOutputBytes) {
-  const WaitCursor wait;
-  return RunGeneration(input, maxOutputBytes);
-}
-
-static_assert(kMaxWindowOutputBytes == 256u << 20, "the message below names the limit");
-
-std::string OutputTooLargeMessage() {
-  return ToEngineText(
-      QStringLiteral("输出内容过大，超出窗口可显示的上限（256 MiB）。"
-                     "请使用 kolvane-cli gen 将任意大小的输出写入文件。"));
-}
-
 EditBox BoxOf(InputBox box) {
   switch (box) {
     case InputBox::Start:
@@ -53,20 +44,50 @@ EditBox BoxOf(InputBox box) {
   return EditBox::Template;
 }
 
+std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
+  const QString mebibytes = QString::number(static_cast<double>(maxOutputBytes) / (1u << 20));
+  return ToEngineText(
+      QStringLiteral("输出内容超过窗口可显示的上限（%1 MiB）。是否将全部结果保存到文件？")
+          .arg(mebibytes));
+}
+
+// The run's output in memory; false when it would pass `maxOutputBytes` or memory ran
+// out, which both stop the run at once.
+bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
+                        std::string& output, RunProgress& progress) {
+  try {
+    StringSink bounded(output, maxOutputBytes);
+    ProgressSink sink(bounded, progress);
+    if (StreamGeneration(input, sink) || progress.cancelled) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  std::string().swap(output);
+  return false;
+}
+
 }  // namespace
 
 void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
-  const GenerationOutcome outcome = RunWithWaitCursor(ReadInput(window), maxOutputBytes);
-  if (outcome.outputTooLarge) {
-    window.ShowMessage(OutputTooLargeMessage());
+  const GenerationInput input = ReadInput(window);
+  if (const auto missing = FindMissingInput(input)) {
+    window.ShowMessage(missing->message);
+    window.GiveFocus(BoxOf(missing->box));
     return;
   }
-  if (outcome.HasOutput()) {
-    window.SetText(EditBox::Output, outcome.output);
-    return;
+  {
+    const WaitCursor wait;
+    std::string output;
+    bool fits = true;
+    const RunEnd end = RunInBackground(window, LineCount(input), [&](RunProgress& progress) {
+      fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
+    });
+    if (end == RunEnd::Cancelled) return;
+    if (fits) {
+      window.SetText(EditBox::Output, output);
+      return;
+    }
   }
-  window.ShowMessage(outcome.missingInput->message);
-  window.GiveFocus(BoxOf(outcome.missingInput->box));
+  if (window.AskToSave(OutputTooLargeMessage(maxOutputBytes))) SaveRunToFile(window, input);
 }
 
 }  // namespace kolvane

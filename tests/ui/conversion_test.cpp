@@ -81,7 +81,7 @@ TEST_F(WindowTest, MissingInputShowsItsMessageThenFocusesTheEmptyBox) {
   }
 }
 
-TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndPointsToTheCommandLine) {
+TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) {
   Open(10);
   Window().SetText(EditBox::Template, "a_|_b");
   Window().SetText(EditBox::Start, "8");
@@ -90,7 +90,7 @@ TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndPointsToTheCommandLin
   EXPECT_EQ(Window().GetText(EditBox::Output), "a8ba9ba10b");  // exactly at the limit
   EXPECT_TRUE(shown_.empty());
 
-  // Found out while the lines are made, and refused before the first one.
+  // Found out as soon as the lines pass the limit, however long the range.
   for (const char* end : {"11", "2147483647"}) {
     SCOPED_TRACE(end);
     shown_.clear();
@@ -98,10 +98,10 @@ TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndPointsToTheCommandLin
     Click("按钮1");
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].message,
-              "输出内容过大，超出窗口可显示的上限（256 MiB）。"
-              "请使用 kolvane-cli gen 将任意大小的输出写入文件。");
+              "输出内容超过窗口可显示的上限（9.53674e-06 MiB）。是否将全部结果保存到文件？");
     EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), "a8ba9ba10b");
     EXPECT_EQ(FocusName(), "按钮1");
+    EXPECT_EQ(fileDialogs_, 0);  // answered 取消
   }
 }
 

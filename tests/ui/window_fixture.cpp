@@ -11,11 +11,18 @@ void RecordingMessages::Show(const QString& message) {
   shown_.push_back({message, focus ? focus->objectName() : QString()});
 }
 
+bool RecordingMessages::AskToSave(const QString& message) {
+  Show(message);
+  return saveAnswer_;
+}
+
 void WindowTest::Open(std::uint64_t maxOutputBytes) {
   window_.reset();
   shown_.clear();
-  window_ =
-      std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_), maxOutputBytes);
+  fileDialogs_ = 0;
+  window_ = std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_, saveAnswer_),
+                                         maxOutputBytes,
+                                         std::make_unique<ChosenFile>(chosenFile_, fileDialogs_));
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

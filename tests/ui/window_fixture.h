@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "ui/file_chooser.h"
 #include "ui/main_window.h"
 #include "ui/message_display.h"
 
@@ -32,14 +34,33 @@ struct ShownMessage {
   QString focusWhileShown;  // objectName of the focus widget while the box was up
 };
 
-// Stands in for the modal box: records the message and returns as if OK were pressed.
+// Stands in for the modal box: records the message and returns as if OK were pressed, or
+// for the question the answer the test set.
 class RecordingMessages : public MessageDisplay {
  public:
-  explicit RecordingMessages(std::vector<ShownMessage>& shown) : shown_(shown) {}
+  RecordingMessages(std::vector<ShownMessage>& shown, const bool& saveAnswer)
+      : shown_(shown), saveAnswer_(saveAnswer) {}
   void Show(const QString& message) override;
+  bool AskToSave(const QString& message) override;
 
  private:
   std::vector<ShownMessage>& shown_;
+  const bool& saveAnswer_;
+};
+
+// Stands in for the file dialog: answers with the target the test set, and counts calls.
+class ChosenFile : public FileChooser {
+ public:
+  ChosenFile(const std::optional<SaveTarget>& answer, int& asked)
+      : answer_(answer), asked_(asked) {}
+  std::optional<SaveTarget> ChooseSaveTarget(QWidget&) override {
+    ++asked_;
+    return answer_;
+  }
+
+ private:
+  const std::optional<SaveTarget>& answer_;
+  int& asked_;
 };
 
 // A shown and active MainWindow, driven with QTest mouse and key events.
@@ -71,6 +92,9 @@ class WindowTest : public ::testing::Test {
   void SwitchAwayAndBack();
 
   std::vector<ShownMessage> shown_;
+  bool saveAnswer_ = false;               // the answer to the too-large question
+  std::optional<SaveTarget> chosenFile_;  // what the file dialog answers
+  int fileDialogs_ = 0;                   // how often the file dialog was opened
 
  private:
   std::unique_ptr<MainWindow> window_;

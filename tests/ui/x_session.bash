@@ -2,6 +2,7 @@
 # test and by scripts/window_screenshot. Callers set `trap x_session_stop EXIT`.
 
 XVFB_PID=""
+WM_PID=""
 KOLVANE_PID=""
 KOLVANE_WINDOW=""
 
@@ -21,6 +22,18 @@ x_session_start() {
   export DISPLAY
   rm -f "$number_file"
   [[ $DISPLAY != ":" ]] || { echo "Xvfb did not start" >&2; return 1; }
+}
+
+# Starts openbox on the display and waits until it manages windows.
+x_session_start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2
+  return 1
 }
 
 # Starts the program and waits until its window is mapped; sets KOLVANE_WINDOW.
@@ -58,6 +71,10 @@ x_session_stop() {
   if [[ -n $KOLVANE_PID ]]; then
     kill "$KOLVANE_PID" 2>/dev/null || true
     wait "$KOLVANE_PID" 2>/dev/null || true
+  fi
+  if [[ -n $WM_PID ]]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [[ -n $XVFB_PID ]]; then
     kill "$XVFB_PID" 2>/dev/null || true

@@ -1,0 +1,278 @@
+#include <QAbstractButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "window_fixture.h"
+
+namespace kolvane::testing {
+namespace {
+
+// About a tenth of a second per line, and far longer for one evaluation than a cancel may take.
+constexpr const char* kSlowRule = "(9^99999+_||_)%7^50000%1000";
+
+QWidget* VisibleProgressBox() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "正在转换" && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+void At(int milliseconds, std::function<void()> action) {
+  QTimer::singleShot(milliseconds, std::move(action));
+}
+
+// Runs `action` on the progress box as soon as it is up while `ready` holds.
+void WhenProgressBoxShows(
+    std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, action, ready] {
+    if (QWidget* box = VisibleProgressBox(); box && ready()) {
+      poll->deleteLater();
+      poll->stop();
+      action(*box);
+    }
+  });
+  poll->start(20);
+}
+
+// The main window gets the focus back once the window system has activated it again.
+QString FocusOnceActive(QWidget& window) {
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000));
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
+void ClickCancel(QWidget& box) {
+  box.findChild<QAbstractButton*>("取消")->click();
+}
+
+std::string ReadFileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<no file>";
+  return file.readAll().toStdString();
+}
+
+class BackgroundRunTest : public WindowTest {
+ protected:
+  void SetUpSlowRun() {
+    Window().SetText(EditBox::Template, "_||_");
+    Window().SetText(EditBox::Start, "1");
+    Window().SetText(EditBox::End, "100000");
+    Window().SetText(EditBox::Rule1, kSlowRule);
+    Window().SetText(EditBox::Output, "kept");
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
+  const struct {
+    const char* how;
+    int atMilliseconds;
+    std::function<void()> cancel;
+  } ways[] = {
+      {"取消", 900, [] { ClickCancel(*VisibleProgressBox()); }},
+      {"Esc in the box", 900, [] { QTest::keyClick(VisibleProgressBox(), Qt::Key_Escape); }},
+      {"the box's close button", 900, [] { VisibleProgressBox()->close(); }},
+      {"Esc before the box shows", 200,
+       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Open();
+    SetUpSlowRun();
+    bool shownEarly = false;
+    QString title, label;
+    QElapsedTimer sinceCancel;
+    At(400, [&] { shownEarly = VisibleProgressBox() != nullptr; });
+    At(way.atMilliseconds, [&] {
+      if (QWidget* box = VisibleProgressBox()) {
+        title = box->windowTitle();
+        label = box->findChild<QLabel*>()->text();
+      }
+      sinceCancel.start();
+      way.cancel();
+    });
+    Click("按钮1");
+    const qint64 latency = sinceCancel.elapsed();
+
+    EXPECT_FALSE(shownEarly);
+    if (way.atMilliseconds > 500) {
+      EXPECT_EQ(title, "正在转换");
+      EXPECT_TRUE(label.contains(QRegularExpression("^已生成 [0-9]+ / 100000 行$")))
+          << label.toStdString();
+    }
+    EXPECT_LT(latency, 200);
+    EXPECT_EQ(VisibleProgressBox(), nullptr);
+    EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
+    EXPECT_EQ(FocusOnceActive(Window()), "按钮1");
+    EXPECT_TRUE(shown_.empty());
+  }
+}
+
+TEST_F(BackgroundRunTest, TheWindowTakesNoInputDuringARun) {
+  SetUpSlowRun();
+  At(200, [&] {
+    Click("规则2");
+    Type("7");
+  });
+  WhenProgressBoxShows(ClickCancel);
+  Click("按钮1");
+  EXPECT_EQ(Window().GetText(EditBox::Rule2), "");
+  EXPECT_EQ(FocusOnceActive(Window()), "按钮1");
+}
+
+TEST_F(BackgroundRunTest, ClosingTheWindowDuringARunEndsItPromptly) {
+  for (int closeAt : {300, 900}) {
+    SCOPED_TRACE(closeAt);
+    Open();
+    SetUpSlowRun();
+    QElapsedTimer sinceClose;
+    At(closeAt, [&] {
+      sinceClose.start();
+      Window().close();
+    });
+    Click("按钮1");
+    EXPECT_LT(sinceClose.elapsed(), 300);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(VisibleProgressBox(), nullptr);
+    EXPECT_TRUE(shown_.empty());
+  }
+}
+
+// The command line's output for the same run, in `encoding`.
+std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
+                      const QStringList& options) {
+  const QString templateFile = dir.filePath("template");
+  QFile file(templateFile);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(templateBytes);
+  file.close();
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANG", "C.UTF-8");
+  cli.setProcessEnvironment(environment);
+  cli.start(KOLVANE_CLI_PATH, QStringList{"gen", "--template-file", templateFile} + options);
+  EXPECT_TRUE(cli.waitForFinished(60000));
+  EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  return cli.readAllStandardOutput().toStdString();
+}
+
+TEST_F(BackgroundRunTest, AnOutputTooLargeForTheWindowIsSavedAsTheCommandLineWritesIt) {
+  const QStringList options{"--start", "-3", "--end", "2000", "--rule1", "_||_/3", "--line-breaks"};
+  const struct {
+    FileEncoding encoding;
+    QByteArray templateBytes;
+    QStringList extraOptions;
+  } encodings[] = {
+      {FileEncoding::Utf8, QStringLiteral("第_|_行：_||_").toUtf8(), {}},
+      {FileEncoding::Gb18030, "\xB5\xDA_|_\xD0\xD0\xA3\xBA_||_", {"--encoding", "gb18030"}},
+  };
+  for (const auto& file : encodings) {
+    SCOPED_TRACE(file.templateBytes.toStdString());
+    Open(1000);
+    saveAnswer_ = true;
+    chosenFile_ = SaveTarget{dir_.filePath("out.txt"), file.encoding};
+    Window().SetText(EditBox::Template, "\xB5\xDA_|_\xD0\xD0\xA3\xBA_||_");
+    Window().SetText(EditBox::Start, "-3");
+    Window().SetText(EditBox::End, "2000");
+    Window().SetText(EditBox::Rule1, "_||_/3");
+    Click("换行");
+    Window().SetText(EditBox::Output, "kept");
+    Click("按钮1");
+
+    ASSERT_EQ(shown_.size(), 1u);  // the question, and no message after it
+    EXPECT_EQ(fileDialogs_, 1);
+    EXPECT_EQ(ReadFileBytes(chosenFile_->path),
+              CliOutput(dir_, file.templateBytes, options + file.extraOptions));
+    EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
+    EXPECT_EQ(FocusName(), "按钮1");
+    QFile::remove(chosenFile_->path);
+  }
+}
+
+TEST_F(BackgroundRunTest, ACancelledSaveLeavesNoFile) {
+  Open(10);
+  SetUpSlowRun();
+  saveAnswer_ = true;
+  chosenFile_ = SaveTarget{dir_.filePath("out.txt"), FileEncoding::Utf8};
+  // The first run may be slow enough for a box of its own; only the save's is cancelled.
+  WhenProgressBoxShows(ClickCancel, [this] { return fileDialogs_ == 1; });
+  Click("按钮1");
+  EXPECT_EQ(fileDialogs_, 1);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
+  EXPECT_EQ(shown_.size(), 1u);  // the question only
+  EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
+}
+
+TEST_F(BackgroundRunTest, AWriteErrorShowsTheReasonAndLeavesNoFile) {
+  const QString path = dir_.filePath("missing/out.txt");
+  const struct {
+    const char* how;
+    std::function<void()> save;
+  } ways[] = {
+      {"the too-large run",
+       [this] {
+         saveAnswer_ = true;
+         Click("按钮1");
+       }},
+      {"保存为文件…",
+       [this] {
+         Click("转换后");
+         Press(Qt::Key_S, Qt::ControlModifier);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Open(10);
+    chosenFile_ = SaveTarget{path, FileEncoding::Utf8};
+    Window().SetText(EditBox::Template, "a_|_");
+    Window().SetText(EditBox::Start, "1");
+    Window().SetText(EditBox::End, "100");
+    Window().SetText(EditBox::Output, "kept");
+    way.save();
+    ASSERT_FALSE(shown_.empty());
+    EXPECT_TRUE(shown_.back().message.startsWith("无法保存到文件 " + path + "："))
+        << shown_.back().message.toStdString();
+    EXPECT_TRUE(shown_.back().message.contains("No such file or directory"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+  }
+}
+
+TEST_F(BackgroundRunTest, TheOutputBoxSavesItsTextInEitherEncoding) {
+  const struct {
+    FileEncoding encoding;
+    std::string bytes;
+  } encodings[] = {
+      {FileEncoding::Utf8, "\xE4\xB8\xAD\r\nb\r\n"},
+      {FileEncoding::Gb18030, "\xD6\xD0\r\nb\r\n"},
+  };
+  for (const auto& file : encodings) {
+    chosenFile_ = SaveTarget{dir_.filePath("out.txt"), file.encoding};
+    Window().SetText(EditBox::Output, "\xD6\xD0\r\nb\r\n");
+    Click("转换后");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileBytes(chosenFile_->path), file.bytes);
+    QFile::remove(chosenFile_->path);
+  }
+  // The same command from the box's context menu.
+  const auto actions = Control("转换后")->actions();
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0]->text(), "保存为文件…");
+  actions[0]->trigger();
+  EXPECT_EQ(ReadFileBytes(chosenFile_->path), "\xD6\xD0\r\nb\r\n");
+  EXPECT_TRUE(shown_.empty());
+}
+
+}  // namespace
+}  // namespace kolvane::testing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gen/generation_input.h"
+#include "ui/main_window.h"
+
+namespace kolvane {
+
+// The whole run of `input` straight into a file the user picks, in the background under
+// the progress box and in constant memory. A cancelled or failed save leaves no file; a
+// failure is shown with the system's reason.
+void SaveRunToFile(MainWindow& window, const GenerationInput& input);
+
+// 转换后's "保存为文件…": its current text into a file the user picks.
+void SaveOutputToFile(MainWindow& window);
+
+}  // namespace kolvane
