@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,17 @@ void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
   std::_Exit(EXIT_FAILURE);
 }
 
+// The same id and artwork as the installed menu entry, so that desktops match the running
+// window to it. PNGs, since Qt's SVG icon plugin need not be installed.
+void SetDesktopIdentity() {
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvane.Kolvane"));
+  QIcon icon;
+  for (int size : {48, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/%1/org.kolvane.Kolvane.png").arg(size));
+  }
+  QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,6 +41,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
   kolvane::InstallChineseTranslation(application);
+  SetDesktopIdentity();
 
   kolvane::MainWindow window(std::make_unique<kolvane::ModalMessageBox>());
   window.show();
