@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
+#include "eval/decimal.h"
 #include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
+#include "eval/operation_work.h"
 
 namespace kolvane {
 namespace {
@@ -58,6 +62,20 @@ const EvaluateCase kEvaluateCases[] = {
     {"7%3", "1"},
     {"-7%3", "-1"},
     {"5.5%2", "1.5"},
+    // An exponent within 1e-7 of zero gives 1; beyond it, the base at least once.
+    {"2^0.0000001", "1"},
+    {"2^-0.0000001", "1"},
+    {"2^0.0000002", "2"},
+    {"2^-0.0000002", "0.5"},
+    // A lone number, in groups or not, stays as it was typed.
+    {"007", "007"},
+    {"+5", "+5"},
+    {"-1.50", "-1.50"},
+    {"((+5))", "+5"},
+    {"-(+1.50)", "-1.50"},
+    {"-(-(007))", "007"},
+    {"(-(0.0))", "-0.0"},
+    {"-(-0)", "0"},
     {"2^-2", "0.25"},
     {"2^0", "1"},
     {"0^0", "1"},
@@ -172,6 +190,58 @@ TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
 
   // Each evaluation starts with the whole allowance.
   EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "(500");
+}
+
+TEST(EvaluateTest, NegativePowersOfBasesBelowOneAreExact) {
+  const std::string twoToThe99999 = Evaluate("2^99999");
+  ASSERT_EQ(twoToThe99999.size(), 30103u);
+  const std::pair<std::string_view, std::string> kPowers[] = {
+      {"0.5^-99999", twoToThe99999},
+      {"0.1^-27505", "1" + std::string(27505, '0')},
+      {"0.0001^-17409", "1" + std::string(4 * 17409, '0')}};
+  for (const auto& [expression, expected] : kPowers) {
+    EXPECT_EQ(Evaluate(expression), expected) << expression;
+    EXPECT_EQ(EvaluateByRewriting(expression), expected) << expression;
+  }
+  EXPECT_EQ(Evaluate("1/0.5^99999"), twoToThe99999);
+}
+
+TEST(EvaluateTest, TakesAnyDepthAndAnyLengthOfNumber) {
+  const auto wrapped = [](std::string_view open, int depth, std::string_view inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    return text + std::string(static_cast<std::size_t>(depth), ')');
+  };
+  EXPECT_EQ(Evaluate(wrapped("(", 10000, "1")), "1");
+  EXPECT_EQ(Evaluate(wrapped("-(", 2000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("2(", 1500, "1")), Evaluate("2^1500"));
+  const std::string longNumber(10'000'000, '7');
+  EXPECT_EQ(Evaluate(longNumber), longNumber);
+}
+
+// 9^99999 % 7: a short value that costs about as much work on either path.
+std::uint64_t CostlyTermWork() {
+  Decimal nine;
+  nine.FromText("9");
+  Decimal seven;
+  seven.FromText("7");
+  const std::optional<Decimal> power = Decimal::Power(nine, 99999, kMaxResultDigits);
+  return PowerWork(nine, 99999, kMaxResultDigits) + RemainderWork(*power, seven);
+}
+
+TEST(EvaluateTest, GivesOneAllowanceToAnEvaluation) {
+  // Over half an allowance in powers: an unclosed "(" is only found at the end, after the
+  // direct path did the work, and rewriting then has too little left to do it again.
+  // Groups keep rewriting's text short, so that searching it costs little.
+  const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermWork()) + 1;
+  const std::string sum = Repeated("(9^99999%7)", terms, "+");
+  EXPECT_NE(Evaluate("(" + sum + ")"), "ERR");
+  EXPECT_NE(EvaluateByRewriting("(" + sum), "ERR");
+  EXPECT_EQ(Evaluate("(" + sum), "ERR");
+
+  // Powers count their work too: twice as many do not fit.
+  EXPECT_EQ(Evaluate(Repeated("9^99999%7", 2 * terms, "+")), "ERR");
 }
 
 TEST(EvaluateTest, StopsWhileCancelledOnly) {
