@@ -1,13 +1,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cli/boundary_encoding.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/io_failure.h"
 #include "cli/prepared_command.h"
 #include "cli/stdout_sink.h"
 #include "gen/generation_run.h"
@@ -19,14 +18,6 @@ const OptionTable kGenOptions{
     {"--start", "--end", "--template", "--template-file", "--rule1", "--rule2", "--encoding"},
     {"--line-breaks", "--rewriting", "--help"},
     false};
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return bytes;
-}
 
 // Fills one engine text from an option's outside bytes; false after reporting.
 bool TakeText(const BoundaryEncoding& encoding, std::string_view option, const std::string& raw,
@@ -60,11 +51,12 @@ int RunGenCommand(std::span<char* const> args) {
       return ReportUsageError("--template and --template-file cannot both be given");
     }
     const std::string path = parsed.Value("--template-file");
-    auto bytes = ReadFile(path);
-    if (!bytes) {
-      return ReportUsageError(("cannot read the template file " + path).c_str());
+    FileContent content = ReadWholeFile(path);
+    if (content.error != 0) {
+      return ReportUsageError(
+          ("cannot read the template file " + path + ": " + std::strerror(content.error)).c_str());
     }
-    templateRaw = std::move(*bytes);
+    templateRaw = std::move(content.bytes);
     templateOption = "--template-file";
   }
 
@@ -86,11 +78,7 @@ int RunGenCommand(std::span<char* const> args) {
   StreamGeneration(
       input, sink,
       parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Fast);
-  if (!sink.Flush()) {
-    WriteMessage(encoding,
-                 std::string("kolvane-cli: writing the output failed: ") + std::strerror(errno));
-    return kExitFailure;
-  }
+  if (!sink.Flush()) return ReportIoFailure("writing the output", sink.Error());
   return kExitOk;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "cli/io_failure.h"
+
 namespace kolvane::cli {
 namespace {
 
@@ -40,24 +42,23 @@ bool StdoutSink::Flush() {
   if (converter_ && !(asciiPassesThrough_ && IsAscii(buffer_))) {
     converted_.clear();
     // Lines end between characters, so nothing is left pending at a flush.
-    failed_ = !converter_->Convert(buffer_, converted_, /*last=*/true) || !WriteAll(converted_);
+    if (!converter_->Convert(buffer_, converted_, /*last=*/true)) {
+      failed_ = true;
+      error_ = EILSEQ;
+    } else {
+      failed_ = !Write(converted_);
+    }
   } else {
-    failed_ = !WriteAll(buffer_);
+    failed_ = !Write(buffer_);
   }
   buffer_.clear();
   return !failed_;
 }
 
-bool StdoutSink::WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
+bool StdoutSink::Write(std::string_view bytes) {
+  if (WriteAll(fd_, bytes)) return true;
+  error_ = errno;
+  return false;
 }
 
 }  // namespace kolvane::cli

@@ -31,8 +31,8 @@ TEST(CliGenTest, ConvertsTheLocaleEncodingBothWays) {
 
 TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
   const auto run = [](const char* end) {
-    return RunCli({"gen", "--start", "1", "--end", end, "--template", "line _|_ _||_",
-                   "--rule1", "_||_*3+1", "--line-breaks"});
+    return RunCli({"gen", "--start", "1", "--end", end, "--template", "line _|_ _||_", "--rule1",
+                   "_||_*3+1", "--line-breaks"});
   };
   const CliResult small = run("10");
   const CliResult large = run("1000000");
@@ -87,6 +87,8 @@ TEST(CliGenTest, UsageErrorsExitWithTwo) {
       {"gen", "--start", "1", "--end", "2", "--template", "\xFF"},
       {"gen", "--encoding", "no-such-encoding", "--start", "1"},
       {"gen", "--template-file", "/nonexistent/kolvane"},
+      {"gen", "--start", "1", "--end", "2", "--template-file", "/tmp"},
+      {"gen", "--start", "1", "--end", "2", "--template-file", "/proc/self/mem"},
   };
   for (const auto& args : bad) {
     const CliResult result = RunCli(args);
@@ -96,6 +98,8 @@ TEST(CliGenTest, UsageErrorsExitWithTwo) {
     EXPECT_THAT(result.err, HasSubstr("usage:"));
   }
   EXPECT_THAT(RunCli({"gen", "--template", "\xFF", "--start", "1"}).err, HasSubstr("--template"));
+  EXPECT_THAT(RunCli({"gen", "--template-file", "/tmp"}).err,
+              StartsWith("kolvane-cli: cannot read the template file /tmp: Is a directory\n"));
 }
 
 TEST(CliGenTest, HelpPrintsTheUsage) {
@@ -135,6 +139,32 @@ TEST(CliEvalTest, ReadsLinesFromStdin) {
   EXPECT_EQ(RunCli({"eval"}, "").out, "");
   // Bytes that are not UTF-8 cannot be an expression; later lines still get theirs.
   EXPECT_EQ(RunCli({"eval"}, "\xFF\n5-1\n").out, "ERR\n4\n");
+}
+
+TEST(CliTest, FailedReadsAndWritesSayWhatAndWhy) {
+  struct FailureCase {
+    std::vector<std::string> args;
+    CliStreams streams;
+    std::string message;
+  };
+  const FailureCase kCases[] = {
+      {{"eval", "1+1"}, {.stdoutPath = "/dev/full"}, "writing the output failed: No space left"},
+      {{"--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed: No space left"},
+      {{"gen", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
+      {{"eval", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
+      {{"gen", "--start", "1", "--end", "9", "--template", "x"},
+       {.stdoutPath = "/dev/full"},
+       "writing the output failed: No space left"},
+      {{"eval"}, {.stdinPath = "/tmp"}, "reading the standard input failed: Is a directory"},
+      {{"eval"}, {.stdinClosed = true}, "reading the standard input failed: Bad file descriptor"},
+      {{"eval", "1+1"}, {.stdoutPipeClosed = true}, "writing the output failed: Broken pipe"},
+  };
+  for (const auto& [args, streams, message] : kCases) {
+    const CliResult result = RunCliWith(args, streams);
+    EXPECT_EQ(result.exitCode, 1) << ::testing::PrintToString(args);
+    EXPECT_THAT(result.err, StartsWith("kolvane-cli: " + message))
+        << ::testing::PrintToString(args);
+  }
 }
 
 TEST(CliEvalTest, ManyLinesStayInOrder) {
