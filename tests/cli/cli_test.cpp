@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli_runner.h"
+#include "tests/text/unmapped_by_glibc.h"
 
 namespace kolvane::testing {
 namespace {
@@ -27,6 +28,11 @@ TEST(CliGenTest, ConvertsTheLocaleEncodingBothWays) {
   // An emoji survives the round trip through the engine's encoding.
   EXPECT_EQ(RunCli({"gen", "--start", "1", "--end", "1", "--template", "\xF0\x9F\x98\x80"}).out,
             "\xF0\x9F\x98\x80");
+  // So do the private-use code points that glibc's converter lacks.
+  const std::string privateUse = UnmappedByGlibcUtf8();
+  const CliResult kept = RunCli({"gen", "--start", "1", "--end", "1", "--template", privateUse});
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
+  EXPECT_EQ(kept.out, privateUse);
 }
 
 TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
