@@ -19,8 +19,9 @@ const OptionTable kGenOptions{
     {"--line-breaks", "--rewriting", "--help"},
     false};
 
-// Fills one engine text from an option's outside bytes; false after reporting.
-bool TakeText(const BoundaryEncoding& encoding, std::string_view option, const std::string& raw,
+// Fills one engine text from an option's outside bytes, which it then frees (a template
+// file can be large); false after reporting.
+bool TakeText(const BoundaryEncoding& encoding, std::string_view option, std::string raw,
               std::string& target) {
   auto converted = encoding.ToEngine(raw);
   if (!converted) {
@@ -64,7 +65,7 @@ int RunGenCommand(std::span<char* const> args) {
   input.lineBreaks = parsed.Has("--line-breaks");
   if (!TakeText(encoding, "--start", parsed.Value("--start"), input.startText) ||
       !TakeText(encoding, "--end", parsed.Value("--end"), input.endText) ||
-      !TakeText(encoding, templateOption, templateRaw, input.templateText) ||
+      !TakeText(encoding, templateOption, std::move(templateRaw), input.templateText) ||
       !TakeText(encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
       !TakeText(encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
     return kExitUsage;

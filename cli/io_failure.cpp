@@ -1,6 +1,7 @@
 #include "cli/io_failure.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,11 @@ FileContent ReadWholeFile(const std::string& path) {
   FileContent content;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {{}, errno};
+  // Read at once into a buffer of the file's size, where the system knows it.
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    content.bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  }
   char block[1 << 16];
   for (;;) {
     const ssize_t got = read(fd, block, sizeof block);

@@ -32,22 +32,28 @@ EncodingConverter::~EncodingConverter() {
 
 bool EncodingConverter::Convert(std::string_view piece, std::string& out, bool last) {
   if (!IsValid()) return false;
+  // A bounded room per round keeps the memory written ahead of the result small, however
+  // long the text.
+  constexpr std::size_t kInputPerRound = 1 << 16;
   const char* in = piece.data();
   const char* const inEnd = in + piece.size();
   for (;;) {
+    const char* const roundEnd =
+        static_cast<std::size_t>(inEnd - in) > kInputPerRound ? in + kInputPerRound : inEnd;
+    const bool flush = last && roundEnd == inEnd;
     const std::size_t start = out.size();
     // Four bytes out per byte in covers every pair of encodings but a few rare ones,
     // which take another round.
-    const std::size_t room = 4 * static_cast<std::size_t>(inEnd - in) + 64;
+    const std::size_t room = 4 * static_cast<std::size_t>(roundEnd - in) + 64;
     out.resize(start + room);
     char* dst = out.data() + start;
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_convertEx(target_, source_, &dst, dst + room, &in, inEnd, pivot_.data(), &pivotSource_,
-                   &pivotTarget_, pivot_.data() + pivot_.size(), /*reset=*/!streaming_,
-                   /*flush=*/last, &status);
+    ucnv_convertEx(target_, source_, &dst, dst + room, &in, roundEnd, pivot_.data(), &pivotSource_,
+                   &pivotTarget_, pivot_.data() + pivot_.size(),
+                   /*reset=*/!streaming_, flush, &status);
     out.resize(static_cast<std::size_t>(dst - out.data()));
     streaming_ = true;
-    if (status == U_BUFFER_OVERFLOW_ERROR) continue;
+    if (status == U_BUFFER_OVERFLOW_ERROR || (U_SUCCESS(status) && in != inEnd)) continue;
     streaming_ = !last && U_SUCCESS(status);
     return U_SUCCESS(status);
   }
@@ -57,7 +63,8 @@ std::optional<std::string> ConvertEncoding(std::string_view text, const char* fr
                                            const char* to) {
   EncodingConverter converter(from, to);
   std::string out;
-  out.reserve(text.size() + text.size() / 2);
+  // Most texts keep about their length; pages reserved beyond that stay untouched.
+  out.reserve(text.size() + text.size() / 2 + 64);
   if (!converter.Convert(text, out, /*last=*/true)) return std::nullopt;
   return out;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "cli_runner.h"
@@ -46,6 +47,27 @@ TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
   EXPECT_EQ(large.out.size(), 20518534u);
   // The output is 20 MB; the program holds a block of it at a time.
   EXPECT_LT(large.peakKiB - small.peakKiB, 8 * 1024);
+}
+
+TEST(CliGenTest, AHugeTemplateTakesAFewTimesItsSize) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory, which hides the program's own";
+#endif
+  // Markers only, the costliest template to cut, and plain text; each written to a file.
+  const std::size_t templateBytes = 20u << 20;
+  const std::string path = ::testing::TempDir() + "kolvane-huge-template.txt";
+  const CliResult baseline = RunCli({"gen", "--start", "1", "--end", "1", "--template", "_|_"});
+  for (const std::string unit : {"_|_", "a"}) {
+    std::string text;
+    for (std::size_t i = 0; i < templateBytes / unit.size(); ++i) text += unit;
+    std::ofstream(path, std::ios::binary) << text;
+    const CliResult result = RunCli({"gen", "--start", "1", "--end", "1", "--template-file", path});
+    ASSERT_EQ(result.exitCode, 0) << unit;
+    const long expectedKiB =
+        static_cast<long>((4 * text.size() + result.out.size()) / 1024) + baseline.peakKiB;
+    EXPECT_LE(result.peakKiB, expectedKiB) << unit;
+  }
+  std::remove(path.c_str());
 }
 
 TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
