@@ -60,7 +60,11 @@ namespace {
 
 // The rewriting pipeline, spending from the allowance under way.
 std::string RewriteWithinAllowance(std::string_view expression) {
-  if (!ValidateExpression(expression)) return std::string(kErrorText);
+  // Validating costs about one search of the text, inserting products about three.
+  if (!SpendRewritingWork(expression.size()) || !ValidateExpression(expression) ||
+      !SpendRewritingWork(3 * expression.size())) {
+    return std::string(kErrorText);
+  }
   std::string w = InsertImplicitMultiplication(expression);
   w = FoldSigns(w);
   w = ReduceParentheses(w);

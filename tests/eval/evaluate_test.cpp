@@ -220,28 +220,41 @@ TEST(EvaluateTest, TakesAnyDepthAndAnyLengthOfNumber) {
   EXPECT_EQ(Evaluate(longNumber), longNumber);
 }
 
-// 9^99999 % 7: a short value that costs about as much work on either path.
+Decimal PowerOf(const char* base, std::uint64_t count) {
+  Decimal value;
+  value.FromText(base);
+  return *Decimal::Power(value, count, kMaxResultDigits);
+}
+
+// 9^99999/3^99999: much work for the bytes that rewriting writes and searches.
+constexpr std::string_view kCostlyTerm = "(9^99999/3^99999)";
 std::uint64_t CostlyTermWork() {
-  Decimal nine;
-  nine.FromText("9");
-  Decimal seven;
-  seven.FromText("7");
-  const std::optional<Decimal> power = Decimal::Power(nine, 99999, kMaxResultDigits);
-  return PowerWork(nine, 99999, kMaxResultDigits) + RemainderWork(*power, seven);
+  const Decimal nine = PowerOf("9", 1);
+  const Decimal three = PowerOf("3", 1);
+  const Decimal dividend = PowerOf("9", 99999);
+  const Decimal divisor = PowerOf("3", 99999);
+  return PowerWork(nine, 99999, kMaxResultDigits) + PowerWork(three, 99999, kMaxResultDigits) +
+         QuotientWork(dividend, divisor, Decimal::QuotientFractionDigits(dividend, divisor, 11));
 }
 
 TEST(EvaluateTest, GivesOneAllowanceToAnEvaluation) {
-  // Over half an allowance in powers: an unclosed "(" is only found at the end, after the
-  // direct path did the work, and rewriting then has too little left to do it again.
-  // Groups keep rewriting's text short, so that searching it costs little.
+  // Over half an allowance: an unclosed "(" is only found at the end, after the direct
+  // path did the work, and rewriting then has too little left to do it again.
   const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermWork()) + 1;
-  const std::string sum = Repeated("(9^99999%7)", terms, "+");
+  ASSERT_LE(terms * CostlyTermWork(), kArithmeticWorkLimit);
+  const std::string sum = Repeated(kCostlyTerm, terms, "+");
   EXPECT_NE(Evaluate("(" + sum + ")"), "ERR");
   EXPECT_NE(EvaluateByRewriting("(" + sum), "ERR");
   EXPECT_EQ(Evaluate("(" + sum), "ERR");
+}
 
-  // Powers count their work too: twice as many do not fit.
-  EXPECT_EQ(Evaluate(Repeated("9^99999%7", 2 * terms, "+")), "ERR");
+TEST(EvaluateTest, PowersCountTheirWork) {
+  // Each 9^99999 costs as much as the allowance spread over these terms.
+  const Decimal nine = PowerOf("9", 1);
+  const auto terms =
+      static_cast<int>(kArithmeticWorkLimit / PowerWork(nine, 99999, kMaxResultDigits));
+  EXPECT_NE(Evaluate(Repeated("9^99999%7", terms - 1, "+")), "ERR");
+  EXPECT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
 }
 
 TEST(EvaluateTest, StopsWhileCancelledOnly) {
