@@ -38,6 +38,9 @@ const CostlyRule kShortRules[] = {
     // and rewriting gets only what is left.
     {"one allowance over both paths", Filled("(", "(9^99999%7)", "+", 24 * 12)},
     {"negative power of a base below 1", "0.5^-99999"},
+    // The slowest found: a shape only rewriting takes, using up both of its allowances.
+    {"both allowances, rewriting only",
+     Filled("+(", "(9^99999%7)", "+", 2 + 24 * 12) + Filled("+", "1", "+", 400) + ")"},
 };
 
 // `open` `depth` times, `inner`, then as many ")".
