@@ -5,17 +5,12 @@
 #include <cerrno>
 
 #include "cli/io_failure.h"
+#include "gen/text/byte_text.h"
 
 namespace kolvane::cli {
 namespace {
 
 constexpr std::size_t kBlockSize = 1u << 20;
-
-bool IsAscii(std::string_view bytes) {
-  unsigned char seen = 0;
-  for (char c : bytes) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ bool StdoutSink::Append(std::string_view bytes) {
 
 bool StdoutSink::Flush() {
   if (failed_ || buffer_.empty()) return !failed_;
-  if (converter_ && !(asciiPassesThrough_ && IsAscii(buffer_))) {
+  if (converter_ && !(asciiPassesThrough_ && IsAsciiText(buffer_))) {
     converted_.clear();
     // Lines end between characters, so nothing is left pending at a flush.
     if (!converter_->Convert(buffer_, converted_, /*last=*/true)) {
