@@ -116,11 +116,26 @@ class DirectEvaluator {
  public:
   using Value = typename Numbers::Value;
 
-  DirectEvaluator(std::string_view text, std::int32_t scale) : text_(text), scale_(scale) {}
+  DirectEvaluator(std::string_view text, std::int32_t scale)
+      : text_(text),
+        scale_(scale),
+        groups_(ThreadStacks().groups),
+        pending_(ThreadStacks().pending) {}
+  // Leaves the stacks empty, and lets go of the memory a deeply nested text took.
+  ~DirectEvaluator() {
+    pending_.clear();
+    if (groups_.capacity() > kKeptDepth) {
+      groups_ = {};
+      pending_ = {};
+    }
+  }
+  DirectEvaluator(const DirectEvaluator&) = delete;
+  DirectEvaluator& operator=(const DirectEvaluator&) = delete;
 
   // Nothing for a shape it does not take, or when Numbers gives up.
   Value Run() {
     groups_.assign(1, Group{});
+    pending_.clear();
     for (;;) {
       Value value = Operand();
       if (!value) return std::nullopt;
@@ -151,6 +166,18 @@ class DirectEvaluator {
     char powerOperator = '\0';
   };
   enum class Step { kFailed, kNextOperand, kGroupEnds };
+
+  // The stacks of this thread, kept from one evaluation to the next, so that a rule over
+  // a million lines allocates them once.
+  struct Stacks {
+    std::vector<Group> groups;
+    std::vector<Value> pending;
+  };
+  static constexpr std::size_t kKeptDepth = 4096;
+  static Stacks& ThreadStacks() {
+    thread_local Stacks stacks;
+    return stacks;
+  }
 
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
@@ -296,8 +323,8 @@ class DirectEvaluator {
   std::string_view text_;
   std::int32_t scale_;
   std::size_t pos_ = 0;
-  std::vector<Group> groups_;   // the whole text first, the innermost open group last
-  std::vector<Value> pending_;  // left operands waiting for their right ones, in order
+  std::vector<Group>& groups_;   // the whole text first, the innermost open group last
+  std::vector<Value>& pending_;  // left operands waiting for their right ones, in order
   bool computed_ = false;
   bool operationFailed_ = false;
 };
