@@ -34,7 +34,22 @@ const CostlyRule kShortRules[] = {
     {"remainders, rewriting only", Filled("(", "9^99999%7^50000", "+", 1000)},
     {"wide remainders", Filled("", "(9^99999+0.1^99998)%7^50000", "+", 1000)},
     {"small values, rewriting only", Filled("(", "12*3-4", "+", 1000)},
+    // The direct path does nearly an allowance of work before it meets the unclosed "(",
+    // and rewriting gets only what is left.
+    {"one allowance over both paths", Filled("(", "(9^99999%7)", "+", 24 * 12)},
+    {"negative power of a base below 1", "0.5^-99999"},
+    // The slowest found: a shape only rewriting takes, using up both of its allowances.
+    {"both allowances, rewriting only",
+     Filled("+(", "(9^99999%7)", "+", 2 + 24 * 12) + Filled("+", "1", "+", 400) + ")"},
 };
+
+// `open` `depth` times, `inner`, then as many ")".
+std::string Nested(std::string_view open, int depth, std::string_view inner) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  return text + std::string(static_cast<std::size_t>(depth), ')');
+}
 
 const CostlyRule kLongRules[] = {
     {"sums", Filled("", "123", "+", 1 << 20)},
@@ -43,6 +58,10 @@ const CostlyRule kLongRules[] = {
     {"nested groups",
      Filled("", std::string(900, '(') + "1" + std::string(900, ')'), "+", 1 << 20)},
     {"a long number", std::string(1 << 20, '7') + "%13"},
+    {"a lone number of ten megabytes", std::string(10'000'000, '7')},
+    {"deep groups", Nested("(", 1 << 19, "1")},
+    {"deep products", Nested("1(", 1 << 18, "1")},
+    {"deep negations", Nested("-(", 1 << 18, "5")},
     {"small values, rewriting only", Filled("(", "12*3-4", "+", 1 << 20)},
 };
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <clocale>
 
+#include "gen/text/byte_text.h"
+
 namespace kolvane::cli {
 namespace {
 
@@ -53,7 +55,8 @@ std::optional<BoundaryEncoding> BoundaryEncoding::Named(std::string_view name) {
 }
 
 std::optional<std::string> BoundaryEncoding::ToEngine(std::string_view text) const {
-  if (passThrough_) return std::string(text);
+  // Most rules and counters are ASCII: they need no converter opened.
+  if (passThrough_ || (keepsAscii_ && IsAsciiText(text))) return std::string(text);
   return ConvertEncoding(text, name_.c_str(), kEngineEncoding);
 }
 

@@ -14,6 +14,7 @@ int RunEvalCommand(std::span<char* const> args);
 
 // A one-line reason and the usage on stderr; returns kExitUsage.
 int ReportUsageError(const char* reason);
-void PrintUsage(int fd);
+// The usage on stdout, as --help asks: kExitOk, or kExitFailure after reporting a failed write.
+int PrintHelp();
 
 }  // namespace kolvane::cli

@@ -1,13 +1,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cli/boundary_encoding.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/io_failure.h"
 #include "cli/prepared_command.h"
 #include "cli/stdout_sink.h"
 #include "gen/generation_run.h"
@@ -20,16 +19,9 @@ const OptionTable kGenOptions{
     {"--line-breaks", "--rewriting", "--help"},
     false};
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return bytes;
-}
-
-// Fills one engine text from an option's outside bytes; false after reporting.
-bool TakeText(const BoundaryEncoding& encoding, std::string_view option, const std::string& raw,
+// Fills one engine text from an option's outside bytes, which it then frees (a template
+// file can be large); false after reporting.
+bool TakeText(const BoundaryEncoding& encoding, std::string_view option, std::string raw,
               std::string& target) {
   auto converted = encoding.ToEngine(raw);
   if (!converted) {
@@ -60,11 +52,12 @@ int RunGenCommand(std::span<char* const> args) {
       return ReportUsageError("--template and --template-file cannot both be given");
     }
     const std::string path = parsed.Value("--template-file");
-    auto bytes = ReadFile(path);
-    if (!bytes) {
-      return ReportUsageError(("cannot read the template file " + path).c_str());
+    FileContent content = ReadWholeFile(path);
+    if (content.error != 0) {
+      return ReportUsageError(
+          ("cannot read the template file " + path + ": " + std::strerror(content.error)).c_str());
     }
-    templateRaw = std::move(*bytes);
+    templateRaw = std::move(content.bytes);
     templateOption = "--template-file";
   }
 
@@ -72,7 +65,7 @@ int RunGenCommand(std::span<char* const> args) {
   input.lineBreaks = parsed.Has("--line-breaks");
   if (!TakeText(encoding, "--start", parsed.Value("--start"), input.startText) ||
       !TakeText(encoding, "--end", parsed.Value("--end"), input.endText) ||
-      !TakeText(encoding, templateOption, templateRaw, input.templateText) ||
+      !TakeText(encoding, templateOption, std::move(templateRaw), input.templateText) ||
       !TakeText(encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
       !TakeText(encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
     return kExitUsage;
@@ -86,11 +79,7 @@ int RunGenCommand(std::span<char* const> args) {
   StreamGeneration(
       input, sink,
       parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Fast);
-  if (!sink.Flush()) {
-    WriteMessage(encoding,
-                 std::string("kolvane-cli: writing the output failed: ") + std::strerror(errno));
-    return kExitFailure;
-  }
+  if (!sink.Flush()) return ReportIoFailure("writing the output", sink.Error());
   return kExitOk;
 }
 

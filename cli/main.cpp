@@ -1,10 +1,10 @@
-#include <unistd.h>
-
+#include <cerrno>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/io_failure.h"
 
 namespace kolvane::cli {
 
@@ -25,14 +25,13 @@ constexpr std::string_view kUsage =
     "Texts are read and written in the locale's encoding; --encoding gb18030 (or gbk)\n"
     "passes bytes through unchanged, another name converts from and to that encoding.\n";
 
-void PrintUsage(int fd) {
-  [[maybe_unused]] auto ignored = write(fd, kUsage.data(), kUsage.size());
+int PrintHelp() {
+  return WriteAll(1, kUsage) ? kExitOk : ReportIoFailure("writing the usage", errno);
 }
 
 int ReportUsageError(const char* reason) {
-  const std::string line = std::string("kolvane-cli: ") + reason + "\n";
-  [[maybe_unused]] auto ignored = write(2, line.data(), line.size());
-  PrintUsage(2);
+  const std::string message = std::string("kolvane-cli: ") + reason + "\n" + std::string(kUsage);
+  [[maybe_unused]] bool ignored = WriteAll(2, message);
   return kExitUsage;
 }
 
@@ -44,8 +43,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return ReportUsageError("no command given");
   const std::string_view command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {
-    PrintUsage(1);
-    return kExitOk;
+    return PrintHelp();
   }
   if (command == "gen") return RunGenCommand(args.subspan(1));
   if (command == "eval") return RunEvalCommand(args.subspan(1));

@@ -11,10 +11,7 @@ std::variant<PreparedCommand, int> PrepareCommand(std::span<char* const> args,
     return ReportUsageError(error->reason.c_str());
   }
   auto& parsed = std::get<ParsedArguments>(parsedOrError);
-  if (parsed.Has("--help")) {
-    PrintUsage(1);
-    return kExitOk;
-  }
+  if (parsed.Has("--help")) return PrintHelp();
   auto encoding = parsed.values.contains("--encoding")
                       ? BoundaryEncoding::Named(parsed.Value("--encoding"))
                       : BoundaryEncoding::FromLocale();

@@ -4,16 +4,13 @@
 
 #include <cerrno>
 
+#include "cli/io_failure.h"
+#include "gen/text/byte_text.h"
+
 namespace kolvane::cli {
 namespace {
 
 constexpr std::size_t kBlockSize = 1u << 20;
-
-bool IsAscii(std::string_view bytes) {
-  unsigned char seen = 0;
-  for (char c : bytes) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
 
 }  // namespace
 
@@ -37,27 +34,26 @@ bool StdoutSink::Append(std::string_view bytes) {
 
 bool StdoutSink::Flush() {
   if (failed_ || buffer_.empty()) return !failed_;
-  if (converter_ && !(asciiPassesThrough_ && IsAscii(buffer_))) {
+  if (converter_ && !(asciiPassesThrough_ && IsAsciiText(buffer_))) {
     converted_.clear();
     // Lines end between characters, so nothing is left pending at a flush.
-    failed_ = !converter_->Convert(buffer_, converted_, /*last=*/true) || !WriteAll(converted_);
+    if (!converter_->Convert(buffer_, converted_, /*last=*/true)) {
+      failed_ = true;
+      error_ = EILSEQ;
+    } else {
+      failed_ = !Write(converted_);
+    }
   } else {
-    failed_ = !WriteAll(buffer_);
+    failed_ = !Write(buffer_);
   }
   buffer_.clear();
   return !failed_;
 }
 
-bool StdoutSink::WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
+bool StdoutSink::Write(std::string_view bytes) {
+  if (WriteAll(fd_, bytes)) return true;
+  error_ = errno;
+  return false;
 }
 
 }  // namespace kolvane::cli

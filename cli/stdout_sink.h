@@ -20,9 +20,11 @@ class StdoutSink final : public OutputSink {
   // Writes what is buffered; false when writing or converting failed.
   bool Flush();
   bool Failed() const { return failed_; }
+  // Why the sink failed, as an errno value; 0 while it has not.
+  int Error() const { return error_; }
 
  private:
-  bool WriteAll(std::string_view bytes);
+  bool Write(std::string_view bytes);
 
   int fd_;
   std::unique_ptr<EncodingConverter> converter_;  // none when bytes pass through
@@ -30,6 +32,7 @@ class StdoutSink final : public OutputSink {
   std::string buffer_;
   std::string converted_;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace kolvane::cli

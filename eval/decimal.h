@@ -64,6 +64,8 @@ class Decimal {
   // Base-10^9 limbs of the magnitude, the fraction's included: what the cost of an
   // operation grows with.
   std::size_t LimbCount() const { return limbs_.size(); }
+  // The limbs below the lowest non-zero one: a divisor's leave both sides of a division.
+  std::size_t LowZeroLimbs() const { return LowZeroLimbCount(limbs_); }
   // log10 of the digits from the first to the last non-zero one, read as an integer (log10
   // of 25 for 0.025): a power squares only these, so base^k has about k times as many
   // digits. 0 for zero.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "eval/decimal.h"
 #include "eval/evaluation_work.h"
@@ -42,8 +43,6 @@ unsigned char ClassOf(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// Deeper nesting is left to the rewriting pipeline, which needs no stack for it.
-constexpr int kMaxDepth = 1000;
 // Up to 18 digits fit in 63 bits, whatever they are.
 constexpr std::size_t kMaxWholeDigits = 18;
 
@@ -109,47 +108,102 @@ struct ExactNumbers {
   static void AppendText(std::string& out, const Decimal& value) { value.AppendText(out); }
 };
 
-// A recursive descent over the three levels, each left to right, a sign binding
-// tightest, computing as it reads.
+// The three levels, each left to right, a sign binding tightest, computing as it reads.
+// Groups open and close on an explicit stack, so that no depth of nesting runs out of
+// the thread's stack.
 template <class Numbers>
 class DirectEvaluator {
  public:
   using Value = typename Numbers::Value;
 
-  DirectEvaluator(std::string_view text, std::int32_t scale) : text_(text), scale_(scale) {}
+  DirectEvaluator(std::string_view text, std::int32_t scale)
+      : text_(text),
+        scale_(scale),
+        groups_(ThreadStacks().groups),
+        pending_(ThreadStacks().pending) {}
+  // Leaves the stacks empty, and lets go of the memory a deeply nested text took.
+  ~DirectEvaluator() {
+    pending_.clear();
+    if (groups_.capacity() > kKeptDepth) {
+      groups_ = {};
+      pending_ = {};
+    }
+  }
+  DirectEvaluator(const DirectEvaluator&) = delete;
+  DirectEvaluator& operator=(const DirectEvaluator&) = delete;
 
   // Nothing for a shape it does not take, or when Numbers gives up.
   Value Run() {
-    Value value = Sum();
-    if (!value || pos_ != text_.size() || !computed_) return std::nullopt;
-    return value;
+    groups_.assign(1, Group{});
+    pending_.clear();
+    for (;;) {
+      Value value = Operand();
+      if (!value) return std::nullopt;
+      // Folds the operand into the levels that wait for it, closing the groups that end
+      // after it, until an operator asks for the next operand.
+      for (;;) {
+        const Step step = Fold(value);
+        if (step == Step::kFailed) return std::nullopt;
+        if (step == Step::kNextOperand) break;
+        if (groups_.size() == 1) {
+          if (pos_ != text_.size() || !computed_) return std::nullopt;
+          return value;
+        }
+        if (!CloseGroup(value)) return std::nullopt;
+      }
+    }
   }
 
   // Whether Run gave nothing because an operation failed, not because of the shape.
   bool OperationFailed() const { return operationFailed_; }
 
  private:
+  // An open group: the operator each level waits to apply, its left operand on pending_.
+  struct Group {
+    bool negated = false;
+    char sumOperator = '\0';
+    char productOperator = '\0';
+    char powerOperator = '\0';
+  };
+  enum class Step { kFailed, kNextOperand, kGroupEnds };
+
+  // The stacks of this thread, kept from one evaluation to the next, so that a rule over
+  // a million lines allocates them once.
+  struct Stacks {
+    std::vector<Group> groups;
+    std::vector<Value> pending;
+  };
+  static constexpr std::size_t kKeptDepth = 4096;
+  static Stacks& ThreadStacks() {
+    thread_local Stacks stacks;
+    return stacks;
+  }
+
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
   char Next() const { return pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0'; }
 
   Value Apply(char op, const Value& left, const Value& right) {
-    if (!left || !right) return std::nullopt;
     computed_ = true;
     Value result = Numbers::Apply(op, *left, *right, scale_);
     operationFailed_ = !result && Numbers::kFailureIsFinal;
     return result;
   }
 
-  Value Sum() {
-    Value left = Product();
-    while (left && IsSign(Peek())) {
-      const char op = text_[pos_++];
-      // "++" is no valid text, though it reads as adding a signed number.
-      if (op == '+' && Peek() == '+') return std::nullopt;
-      left = Apply(op, left, Product());
-    }
-    return left;
+  // Applies `waiting`, if set, to the pending left operand and `value`.
+  bool Complete(char& waiting, Value& value) {
+    if (waiting == '\0') return true;
+    value = Apply(waiting, pending_.back(), value);
+    pending_.pop_back();
+    waiting = '\0';
+    return value.has_value();
+  }
+
+  // Holds `value` as the left operand of `op` at `level`.
+  Step Wait(char& level, char op, Value& value) {
+    level = op;
+    pending_.push_back(std::move(value));
+    return Step::kNextOperand;
   }
 
   // An implicit product stands between a digit and "(", ")" and a digit, and ")" and "(".
@@ -161,27 +215,58 @@ class DirectEvaluator {
            (IsDigit(next) && previous == ')');
   }
 
-  Value Product() {
-    Value left = Power();
-    while (left && AtProductOperator()) {
+  Step Fold(Value& value) {
+    Group& group = groups_.back();
+    if (!Complete(group.powerOperator, value)) return Step::kFailed;
+    if (Peek() == '^' || Peek() == '~') return Wait(group.powerOperator, text_[pos_++], value);
+    if (!Complete(group.productOperator, value)) return Step::kFailed;
+    if (AtProductOperator()) {
       const char op = Peek() == '(' || IsDigit(Peek()) ? '*' : text_[pos_++];
-      left = Apply(op, left, Power());
+      return Wait(group.productOperator, op, value);
     }
-    return left;
-  }
-
-  Value Power() {
-    Value left = Operand();
-    while (left && (Peek() == '^' || Peek() == '~')) {
+    if (!Complete(group.sumOperator, value)) return Step::kFailed;
+    if (IsSign(Peek())) {
       const char op = text_[pos_++];
-      left = Apply(op, left, Operand());
+      // "++" is no valid text, though it reads as adding a signed number.
+      if (op == '+' && Peek() == '+') return Step::kFailed;
+      return Wait(group.sumOperator, op, value);
     }
-    return left;
+    return Step::kGroupEnds;
   }
 
+  // Ends the innermost group at its ")"; the group's value becomes an operand.
+  bool CloseGroup(Value& value) {
+    if (Peek() != ')') return false;
+    ++pos_;
+    const bool negated = groups_.back().negated;
+    groups_.pop_back();
+    // A group closed before "." would run into the number after it.
+    if (Peek() == '.') return false;
+    if (negated) value = Numbers::Negate(*value);
+    return value.has_value();
+  }
+
+  // Opens the groups that start here, then reads the number after them.
   Value Operand() {
-    if (Peek() == '(') return Group();
-    if (Peek() == '-' && Next() == '(') return NegatedGroup();
+    for (;;) {
+      if (Peek() == '(') {
+        ++pos_;
+        groups_.push_back(Group{});
+      } else if (Peek() == '-' && Next() == '(') {
+        ++pos_;
+        if (std::optional<NumberToken> lone = LoneNumberGroup()) {
+          lone->negative = !lone->negative;
+          return Numbers::Read(*lone);
+        }
+        ++pos_;
+        groups_.push_back(Group{.negated = true});
+      } else {
+        return Number();
+      }
+    }
+  }
+
+  Value Number() {
     NumberToken number;
     // A "-" before another sign folds with it: "--5" is 5, "-+5" is -5; after a
     // subtraction that would make "---", which is no valid text.
@@ -214,20 +299,9 @@ class DirectEvaluator {
     return true;
   }
 
-  // "-(...)": once the group is reduced, its text stands after the "-" and the two signs
-  // fold. A group holding a lone number leaves the number as it was typed.
-  Value NegatedGroup() {
-    ++pos_;
-    if (std::optional<NumberToken> lone = LoneNumberGroup()) {
-      lone->negative = !lone->negative;
-      return Numbers::Read(*lone);
-    }
-    Value inner = Group();
-    if (!inner) return inner;
-    return Numbers::Negate(*inner);
-  }
-
   // "(5)", "((-5))", ...: the number, when the group at the position holds nothing else.
+  // After "-", the group's text once reduced stands after the "-" and the two signs fold,
+  // leaving the number as it was typed.
   std::optional<NumberToken> LoneNumberGroup() {
     const std::size_t start = pos_;
     std::size_t opened = 0;
@@ -246,22 +320,11 @@ class DirectEvaluator {
     return number;
   }
 
-  Value Group() {
-    if (++depth_ > kMaxDepth) return std::nullopt;
-    ++pos_;
-    Value inner = Sum();
-    if (!inner || Peek() != ')') return std::nullopt;
-    ++pos_;
-    --depth_;
-    // A group closed before "." would run into the number after it.
-    if (Peek() == '.') return std::nullopt;
-    return inner;
-  }
-
   std::string_view text_;
   std::int32_t scale_;
   std::size_t pos_ = 0;
-  int depth_ = 0;
+  std::vector<Group>& groups_;   // the whole text first, the innermost open group last
+  std::vector<Value>& pending_;  // left operands waiting for their right ones, in order
   bool computed_ = false;
   bool operationFailed_ = false;
 };
@@ -295,7 +358,6 @@ bool IsValidExpression(std::string_view text) {
 }
 
 bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out) {
-  StartEvaluationWork();
   // Every text the readers take is valid, so validation waits until they give up. A "+"
   // or stacked signs before "(" fold with the group's value, or not, in ways best left to
   // the pipeline; so does a lone number's typed form.

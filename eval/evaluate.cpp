@@ -4,6 +4,7 @@
 #include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
 #include "eval/level_reduction.h"
+#include "eval/lone_number.h"
 #include "eval/pattern.h"
 #include "eval/sign_folding.h"
 #include "gen/text/byte_text.h"
@@ -55,17 +56,30 @@ std::string EvaluateFlat(std::string_view text) {
   return w;
 }
 
-std::string EvaluateByRewriting(std::string_view expression, std::optional<std::int32_t> scale) {
-  if (expression.empty()) return std::string(kErrorText);
-  divisionScale = scale.value_or(kDefaultDivisionScale);
-  if (!ValidateExpression(expression)) return std::string(kErrorText);
-  StartEvaluationWork();
+namespace {
+
+// The rewriting pipeline, spending from the allowance under way.
+std::string RewriteWithinAllowance(std::string_view expression) {
+  // Validating costs about one search of the text, inserting products about three.
+  if (!SpendRewritingWork(expression.size()) || !ValidateExpression(expression) ||
+      !SpendRewritingWork(3 * expression.size())) {
+    return std::string(kErrorText);
+  }
   std::string w = InsertImplicitMultiplication(expression);
   w = FoldSigns(w);
   w = ReduceParentheses(w);
   w = EvaluateFlat(w);
   w = FoldSigns(w);
   return IsNumberText(w) && !EvaluationWorkExhausted() ? w : std::string(kErrorText);
+}
+
+}  // namespace
+
+std::string EvaluateByRewriting(std::string_view expression, std::optional<std::int32_t> scale) {
+  if (expression.empty()) return std::string(kErrorText);
+  divisionScale = scale.value_or(kDefaultDivisionScale);
+  StartEvaluationWork();
+  return RewriteWithinAllowance(expression);
 }
 
 void AppendEvaluation(std::string& out, std::string_view expression,
@@ -75,8 +89,12 @@ void AppendEvaluation(std::string& out, std::string_view expression,
     return;
   }
   divisionScale = scale.value_or(kDefaultDivisionScale);
+  if (AppendLoneNumber(expression, out)) return;
+  // One allowance for the whole evaluation: a path that gives up on the text's shape
+  // leaves the next only what it did not spend.
+  StartEvaluationWork();
   if (!TryEvaluateDirectly(expression, divisionScale, out)) {
-    out.append(EvaluateByRewriting(expression, scale));
+    out.append(RewriteWithinAllowance(expression));
   }
 }
 

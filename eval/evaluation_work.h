@@ -13,8 +13,9 @@ namespace kolvane {
 //
 // Arithmetic is counted in the units of operation_work.h, about a nanosecond each, the
 // same on both evaluation paths, so that they agree on which rules run out. The
-// rewriting pipeline also counts the bytes it searches, a few tens of nanoseconds each:
-// a long text of a shape that only rewriting takes costs the square of its length.
+// rewriting pipeline also counts the bytes it searches, about a hundred nanoseconds each
+// on long numbers: a long text of a shape that only rewriting takes costs the square of
+// its length. One evaluation may use up both, about half a second in all.
 #ifdef KOLVANE_FUZZING_BUILD
 // The fuzzers' sanitizers and coverage make arithmetic about a hundred times slower and
 // searching about thirty; far smaller allowances keep their timeout a test that every
@@ -23,7 +24,7 @@ inline constexpr std::uint64_t kArithmeticWorkLimit = 3'000'000;
 inline constexpr std::uint64_t kRewritingWorkLimit = 100'000;
 #else
 inline constexpr std::uint64_t kArithmeticWorkLimit = 300'000'000;
-inline constexpr std::uint64_t kRewritingWorkLimit = 6'000'000;
+inline constexpr std::uint64_t kRewritingWorkLimit = 3'000'000;
 #endif
 
 // Gives the evaluation that starts now both allowances in full.

@@ -45,14 +45,17 @@ std::uint64_t ProductWork(const Decimal& a, const Decimal& b) {
   return LimbProductWork(Limbs(a), Limbs(b));
 }
 
-// The dividend is raised to the quotient's fraction digits and the divisor's.
+// The dividend is raised to the quotient's fraction digits and the divisor's; the
+// divisor's low zero limbs then leave both, as a power of a base below 1 has many.
 std::uint64_t QuotientWork(const Decimal& dividend, const Decimal& divisor,
                            std::int64_t fractionDigits) {
   const std::int64_t raised =
       (fractionDigits + divisor.FractionWidth() - dividend.FractionWidth()) / kLimbDigits + 1;
-  return LongDivisionWork(
-      static_cast<std::int64_t>(Limbs(dividend)) + std::max<std::int64_t>(raised, 0),
-      static_cast<std::int64_t>(Limbs(divisor)));
+  const auto divisorZeros = static_cast<std::int64_t>(divisor.LowZeroLimbs());
+  const std::int64_t dividendLimbs =
+      static_cast<std::int64_t>(Limbs(dividend)) + std::max<std::int64_t>(raised, 0);
+  return LongDivisionWork(std::max<std::int64_t>(dividendLimbs - divisorZeros, 0),
+                          static_cast<std::int64_t>(Limbs(divisor)) - divisorZeros);
 }
 
 // Both operands are divided at the wider fraction.

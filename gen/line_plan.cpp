@@ -6,29 +6,68 @@
 
 namespace kolvane {
 
+namespace {
+
+std::string_view MarkerOf(unsigned slot) {
+  constexpr std::string_view kMarkers[] = {kRule1Marker, kRule2Marker, kCounterMarker};
+  return kMarkers[slot];
+}
+
+}  // namespace
+
 LinePlan::LinePlan(std::string_view templateText, bool rule1Set, bool rule2Set)
-    : pieces_{{templateText, kNoSlot}} {
+    : template_(templateText) {
+  Encode(templateText.size(), kNoSlot, [this](Piece piece) { pieces_.push_back(piece); });
   if (rule1Set) CutAt(kRule1Marker, Slot::Rule1);
   if (rule2Set) CutAt(kRule2Marker, Slot::Rule2);
   CutAt(kCounterMarker, Slot::Counter);
 }
 
-void LinePlan::CutAt(std::string_view marker, Slot slot) {
-  std::vector<Piece> cut;
-  for (const Piece& piece : pieces_) {
-    ForEachPieceBetween(piece.literal, marker, [&](std::string_view literal, bool isLast) {
-      cut.push_back({literal, isLast ? piece.slotAfter : static_cast<int>(slot)});
-      if (!isLast) uses_[static_cast<std::size_t>(slot)] = true;
-    });
+template <class Add>
+void LinePlan::Encode(std::size_t length, unsigned slotAfter, Add&& add) {
+  for (; length > kMaxPieceLength; length -= kMaxPieceLength) {
+    add(static_cast<Piece>(kMaxPieceLength << 2 | kNoSlot));
   }
-  pieces_ = std::move(cut);
+  add(static_cast<Piece>(length << 2 | slotAfter));
+}
+
+template <class OnLiteral>
+void LinePlan::ForEachLiteral(OnLiteral&& onLiteral) const {
+  std::size_t literalStart = 0;
+  std::size_t literalLength = 0;
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    literalLength += pieces_[i] >> 2;
+    const unsigned slotAfter = pieces_[i] & 3;
+    if (slotAfter == kNoSlot && i + 1 < pieces_.size()) continue;
+    onLiteral(template_.substr(literalStart, literalLength), slotAfter);
+    literalStart += literalLength + (slotAfter == kNoSlot ? 0 : MarkerOf(slotAfter).size());
+    literalLength = 0;
+  }
+}
+
+// Counts the pieces first, so that the new list takes exactly the memory it needs.
+void LinePlan::CutAt(std::string_view marker, Slot slot) {
+  const auto cut = [&](auto&& add) {
+    ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
+      ForEachPieceBetween(literal, marker, [&](std::string_view piece, bool isLast) {
+        Encode(piece.size(), isLast ? slotAfter : static_cast<unsigned>(slot), add);
+      });
+    });
+  };
+  std::size_t count = 0;
+  cut([&count](Piece) { ++count; });
+  std::vector<Piece> pieces;
+  pieces.reserve(count);
+  cut([&pieces](Piece piece) { pieces.push_back(piece); });
+  uses_[static_cast<std::size_t>(slot)] = pieces.size() > pieces_.size();
+  pieces_ = std::move(pieces);
 }
 
 void LinePlan::AppendLine(std::string& out, const std::array<std::string_view, 3>& values) const {
-  for (const Piece& piece : pieces_) {
-    out.append(piece.literal);
-    if (piece.slotAfter != kNoSlot) out.append(values[static_cast<std::size_t>(piece.slotAfter)]);
-  }
+  ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
+    out.append(literal);
+    if (slotAfter != kNoSlot) out.append(values[slotAfter]);
+  });
 }
 
 RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ enum class Slot { Rule1, Rule2, Counter };
 
 // A template cut once, before a run, into literal pieces and the slots between them: the
 // same line as replacing the rule-1 marker, then the rule-2 marker, then the counter
-// marker, since no value holds a character of any marker. Views into the template.
+// marker, since no value holds a character of any marker. Refers to the template, which
+// must outlive it, with four bytes per piece, so that a template made of markers takes
+// less than twice its own size.
 class LinePlan {
  public:
   LinePlan(std::string_view templateText, bool rule1Set, bool rule2Set);
@@ -23,14 +26,22 @@ class LinePlan {
   void AppendLine(std::string& out, const std::array<std::string_view, 3>& values) const;
 
  private:
-  struct Piece {
-    std::string_view literal;
-    int slotAfter;  // a Slot, or kNoSlot after the last piece
-  };
-  static constexpr int kNoSlot = -1;
+  // A literal's length shifted left by two, with the slot after it (a Slot, or kNoSlot)
+  // in the low two bits. A literal too long for the bits left takes several pieces, all
+  // but the last with kNoSlot; so does the end of the template.
+  using Piece = std::uint32_t;
+  static constexpr unsigned kNoSlot = 3;
+  static constexpr std::size_t kMaxPieceLength = (std::size_t{1} << 30) - 1;
 
+  // Calls add(piece) for each piece a literal of `length` followed by `slotAfter` takes.
+  template <class Add>
+  static void Encode(std::size_t length, unsigned slotAfter, Add&& add);
+  // Calls onPiece(literal, slotAfter) for each whole literal in order.
+  template <class OnLiteral>
+  void ForEachLiteral(OnLiteral&& onLiteral) const;
   void CutAt(std::string_view marker, Slot slot);
 
+  std::string_view template_;
   std::vector<Piece> pieces_;
   std::array<bool, 3> uses_{};
 };

@@ -54,9 +54,9 @@ std::size_t SplitPoint(std::string_view text, CharacterLength length) {
   return at;
 }
 
-// Glibc lacks a few code points in GB18030 and the engine can cut a four-byte character
-// apart, so a failed conversion is narrowed down by halves to the characters at fault,
-// which become U+FFFD; the rest of the text survives.
+// The engine can cut a four-byte character apart, and a lone surrogate has no form in
+// either encoding, so a failed conversion is narrowed down by halves to the characters at
+// fault, which become U+FFFD; the rest of the text survives.
 void AppendConverted(std::string_view text, const char* from, const char* to,
                      CharacterLength length, std::string_view replacement, std::string& out) {
   if (text.empty()) return;

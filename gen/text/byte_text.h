@@ -22,4 +22,11 @@ constexpr bool IsLeadByte(char byte) {
   return static_cast<unsigned char>(byte) >= 0x80;
 }
 
+// Whether every byte is below 0x80: the same text in GB18030, UTF-8 and most encodings.
+inline bool IsAsciiText(std::string_view text) {
+  unsigned char seen = 0;
+  for (char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
+
 }  // namespace kolvane

@@ -1,45 +1,70 @@
 #include "gen/text/encoding.h"
 
-#include <cerrno>
+#include <unicode/ucnv.h>
 
 namespace kolvane {
+namespace {
+
+// A converter that stops at the first byte sequence or character it cannot convert,
+// instead of writing a substitute; nullptr for a name ICU does not know.
+UConverter* OpenStrictConverter(const char* name) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(name, &status);
+  if (U_FAILURE(status)) return nullptr;
+  ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  if (U_FAILURE(status)) {
+    ucnv_close(converter);
+    return nullptr;
+  }
+  return converter;
+}
+
+}  // namespace
 
 EncodingConverter::EncodingConverter(const char* from, const char* to)
-    : handle_(iconv_open(to, from)) {}
+    : source_(OpenStrictConverter(from)), target_(OpenStrictConverter(to)) {}
 
 EncodingConverter::~EncodingConverter() {
-  if (IsValid()) iconv_close(handle_);
+  if (source_ != nullptr) ucnv_close(source_);
+  if (target_ != nullptr) ucnv_close(target_);
 }
 
 bool EncodingConverter::Convert(std::string_view piece, std::string& out, bool last) {
   if (!IsValid()) return false;
-  pending_.append(piece);
-  char* in = pending_.data();
-  std::size_t inLeft = pending_.size();
-  while (inLeft > 0) {
+  // A bounded room per round keeps the memory written ahead of the result small, however
+  // long the text.
+  constexpr std::size_t kInputPerRound = 1 << 16;
+  const char* in = piece.data();
+  const char* const inEnd = in + piece.size();
+  for (;;) {
+    const char* const roundEnd =
+        static_cast<std::size_t>(inEnd - in) > kInputPerRound ? in + kInputPerRound : inEnd;
+    const bool flush = last && roundEnd == inEnd;
     const std::size_t start = out.size();
-    // GB18030 and UTF-8 take at most four bytes per character, so this fits in one go
-    // unless a sequence is cut short.
-    const std::size_t room = inLeft * 2 + 16;
+    // Four bytes out per byte in covers every pair of encodings but a few rare ones,
+    // which take another round.
+    const std::size_t room = 4 * static_cast<std::size_t>(roundEnd - in) + 64;
     out.resize(start + room);
     char* dst = out.data() + start;
-    std::size_t outLeft = room;
-    const std::size_t rc = iconv(handle_, &in, &inLeft, &dst, &outLeft);
-    out.resize(start + (room - outLeft));
-    if (rc != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    if (errno == EINVAL && !last) break;
-    return false;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_convertEx(target_, source_, &dst, dst + room, &in, roundEnd, pivot_.data(), &pivotSource_,
+                   &pivotTarget_, pivot_.data() + pivot_.size(),
+                   /*reset=*/!streaming_, flush, &status);
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+    streaming_ = true;
+    if (status == U_BUFFER_OVERFLOW_ERROR || (U_SUCCESS(status) && in != inEnd)) continue;
+    streaming_ = !last && U_SUCCESS(status);
+    return U_SUCCESS(status);
   }
-  pending_.erase(0, pending_.size() - inLeft);
-  return true;
 }
 
 std::optional<std::string> ConvertEncoding(std::string_view text, const char* from,
                                            const char* to) {
   EncodingConverter converter(from, to);
   std::string out;
-  out.reserve(text.size() * 2);
+  // Most texts keep about their length; pages reserved beyond that stay untouched.
+  out.reserve(text.size() + text.size() / 2 + 64);
   if (!converter.Convert(text, out, /*last=*/true)) return std::nullopt;
   return out;
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,9 +32,15 @@ class TempFile {
   int fd_;
 };
 
-}  // namespace
+// Points `fd` at the file at `path`, opened with `flags`.
+void Redirect(int fd, const std::string& path, int flags) {
+  const int opened = open(path.c_str(), flags);
+  dup2(opened, fd);
+  close(opened);
+}
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+CliResult Run(const std::vector<std::string>& args, const std::string& input,
+              const CliStreams& streams) {
   TempFile in, out, err;
   if (write(in.fd(), input.data(), input.size()) != static_cast<ssize_t>(input.size())) return {};
   lseek(in.fd(), 0, SEEK_SET);
@@ -45,17 +52,32 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
   for (auto& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
+  // The reading end closes before the program starts, so that every write meets no reader.
+  int pipeEnds[2] = {-1, -1};
+  if (streams.stdoutPipeClosed) {
+    if (pipe(pipeEnds) != 0) return {};
+    close(pipeEnds[0]);
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(in.fd(), 0);
     dup2(out.fd(), 1);
     dup2(err.fd(), 2);
+    if (!streams.stdinPath.empty()) Redirect(0, streams.stdinPath, O_RDONLY);
+    if (streams.stdinClosed) close(0);
+    if (!streams.stdoutPath.empty()) Redirect(1, streams.stdoutPath, O_WRONLY);
+    if (streams.stdoutPipeClosed) {
+      signal(SIGPIPE, SIG_IGN);
+      dup2(pipeEnds[1], 1);
+      close(pipeEnds[1]);
+    }
     setenv("LANG", "C.UTF-8", 1);
     unsetenv("LC_ALL");
     unsetenv("LC_CTYPE");
     execv(argv[0], argv.data());
     _exit(127);
   }
+  if (streams.stdoutPipeClosed) close(pipeEnds[1]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
@@ -65,6 +87,16 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
   result.out = out.Read();
   result.err = err.Read();
   return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+  return Run(args, input, {});
+}
+
+CliResult RunCliWith(const std::vector<std::string>& args, const CliStreams& streams) {
+  return Run(args, "", streams);
 }
 
 }  // namespace kolvane::testing

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "cli_runner.h"
+#include "tests/text/unmapped_by_glibc.h"
 
 namespace kolvane::testing {
 namespace {
@@ -27,12 +29,17 @@ TEST(CliGenTest, ConvertsTheLocaleEncodingBothWays) {
   // An emoji survives the round trip through the engine's encoding.
   EXPECT_EQ(RunCli({"gen", "--start", "1", "--end", "1", "--template", "\xF0\x9F\x98\x80"}).out,
             "\xF0\x9F\x98\x80");
+  // So do the private-use code points that glibc's converter lacks.
+  const std::string privateUse = UnmappedByGlibcUtf8();
+  const CliResult kept = RunCli({"gen", "--start", "1", "--end", "1", "--template", privateUse});
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
+  EXPECT_EQ(kept.out, privateUse);
 }
 
 TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
   const auto run = [](const char* end) {
-    return RunCli({"gen", "--start", "1", "--end", end, "--template", "line _|_ _||_",
-                   "--rule1", "_||_*3+1", "--line-breaks"});
+    return RunCli({"gen", "--start", "1", "--end", end, "--template", "line _|_ _||_", "--rule1",
+                   "_||_*3+1", "--line-breaks"});
   };
   const CliResult small = run("10");
   const CliResult large = run("1000000");
@@ -40,6 +47,27 @@ TEST(CliGenTest, StreamsInsteadOfHoldingTheOutput) {
   EXPECT_EQ(large.out.size(), 20518534u);
   // The output is 20 MB; the program holds a block of it at a time.
   EXPECT_LT(large.peakKiB - small.peakKiB, 8 * 1024);
+}
+
+TEST(CliGenTest, AHugeTemplateTakesAFewTimesItsSize) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory, which hides the program's own";
+#endif
+  // Markers only, the costliest template to cut, and plain text; each written to a file.
+  const std::size_t templateBytes = 20u << 20;
+  const std::string path = ::testing::TempDir() + "kolvane-huge-template.txt";
+  const CliResult baseline = RunCli({"gen", "--start", "1", "--end", "1", "--template", "_|_"});
+  for (const std::string unit : {"_|_", "a"}) {
+    std::string text;
+    for (std::size_t i = 0; i < templateBytes / unit.size(); ++i) text += unit;
+    std::ofstream(path, std::ios::binary) << text;
+    const CliResult result = RunCli({"gen", "--start", "1", "--end", "1", "--template-file", path});
+    ASSERT_EQ(result.exitCode, 0) << unit;
+    const long expectedKiB =
+        static_cast<long>((4 * text.size() + result.out.size()) / 1024) + baseline.peakKiB;
+    EXPECT_LE(result.peakKiB, expectedKiB) << unit;
+  }
+  std::remove(path.c_str());
 }
 
 TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
@@ -87,6 +115,8 @@ TEST(CliGenTest, UsageErrorsExitWithTwo) {
       {"gen", "--start", "1", "--end", "2", "--template", "\xFF"},
       {"gen", "--encoding", "no-such-encoding", "--start", "1"},
       {"gen", "--template-file", "/nonexistent/kolvane"},
+      {"gen", "--start", "1", "--end", "2", "--template-file", "/tmp"},
+      {"gen", "--start", "1", "--end", "2", "--template-file", "/proc/self/mem"},
   };
   for (const auto& args : bad) {
     const CliResult result = RunCli(args);
@@ -96,6 +126,8 @@ TEST(CliGenTest, UsageErrorsExitWithTwo) {
     EXPECT_THAT(result.err, HasSubstr("usage:"));
   }
   EXPECT_THAT(RunCli({"gen", "--template", "\xFF", "--start", "1"}).err, HasSubstr("--template"));
+  EXPECT_THAT(RunCli({"gen", "--template-file", "/tmp"}).err,
+              StartsWith("kolvane-cli: cannot read the template file /tmp: Is a directory\n"));
 }
 
 TEST(CliGenTest, HelpPrintsTheUsage) {
@@ -135,6 +167,32 @@ TEST(CliEvalTest, ReadsLinesFromStdin) {
   EXPECT_EQ(RunCli({"eval"}, "").out, "");
   // Bytes that are not UTF-8 cannot be an expression; later lines still get theirs.
   EXPECT_EQ(RunCli({"eval"}, "\xFF\n5-1\n").out, "ERR\n4\n");
+}
+
+TEST(CliTest, FailedReadsAndWritesSayWhatAndWhy) {
+  struct FailureCase {
+    std::vector<std::string> args;
+    CliStreams streams;
+    std::string message;
+  };
+  const FailureCase kCases[] = {
+      {{"eval", "1+1"}, {.stdoutPath = "/dev/full"}, "writing the output failed: No space left"},
+      {{"--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed: No space left"},
+      {{"gen", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
+      {{"eval", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
+      {{"gen", "--start", "1", "--end", "9", "--template", "x"},
+       {.stdoutPath = "/dev/full"},
+       "writing the output failed: No space left"},
+      {{"eval"}, {.stdinPath = "/tmp"}, "reading the standard input failed: Is a directory"},
+      {{"eval"}, {.stdinClosed = true}, "reading the standard input failed: Bad file descriptor"},
+      {{"eval", "1+1"}, {.stdoutPipeClosed = true}, "writing the output failed: Broken pipe"},
+  };
+  for (const auto& [args, streams, message] : kCases) {
+    const CliResult result = RunCliWith(args, streams);
+    EXPECT_EQ(result.exitCode, 1) << ::testing::PrintToString(args);
+    EXPECT_THAT(result.err, StartsWith("kolvane-cli: " + message))
+        << ::testing::PrintToString(args);
+  }
 }
 
 TEST(CliEvalTest, ManyLinesStayInOrder) {

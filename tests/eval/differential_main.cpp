@@ -18,6 +18,7 @@ long long directlyEvaluated = 0;
 
 bool Agrees(const std::string& expression) {
   std::string directOnly;
+  kolvane::StartEvaluationWork();
   if (kolvane::TryEvaluateDirectly(expression, 11, directOnly)) ++directlyEvaluated;
   const std::string direct = kolvane::Evaluate(expression);
   const std::string rewritten = kolvane::EvaluateByRewriting(expression);

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "eval/evaluate.h"
+#include "eval/evaluation_work.h"
 
 namespace kolvane {
 namespace {
+
+// The direct path alone, with an allowance of its own.
+bool EvaluatesDirectly(std::string_view expression, std::string& out) {
+  StartEvaluationWork();
+  return TryEvaluateDirectly(expression, 11, out);
+}
 
 // Texts the direct path answers itself, invalid ones included.
 constexpr std::string_view kTaken[] = {
@@ -22,7 +31,7 @@ constexpr std::string_view kTaken[] = {
 TEST(DirectEvaluationTest, TakesTheCommonShapes) {
   for (std::string_view expression : kTaken) {
     std::string out = "kept:";
-    EXPECT_TRUE(TryEvaluateDirectly(expression, 11, out)) << expression;
+    EXPECT_TRUE(EvaluatesDirectly(expression, out)) << expression;
     EXPECT_EQ(out, "kept:" + EvaluateByRewriting(expression)) << expression;
   }
 }
@@ -32,24 +41,27 @@ TEST(DirectEvaluationTest, LeavesUnusualShapesToTheRewriting) {
        {"5", "+5", "(5)", "-(5)", "+(1-2)", "+(5)*2", "--(1+2)", "-(5).5", "--5", "+-5*2", "--+5*2",
         "()", "1+(2", "1)", "5.(3)", "(3).5", "2(+)3"}) {
     std::string out;
-    EXPECT_FALSE(TryEvaluateDirectly(expression, 11, out)) << expression;
+    EXPECT_FALSE(EvaluatesDirectly(expression, out)) << expression;
     EXPECT_EQ(out, "");
   }
 }
 
-TEST(DirectEvaluationTest, NestsAThousandGroupsDeep) {
-  const auto nested = [](int depth) {
-    std::string text(static_cast<std::size_t>(depth), '(');
+TEST(DirectEvaluationTest, NestsToAnyDepth) {
+  const auto nested = [](std::string_view open, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
     text += "1";
     for (int i = 0; i < depth; ++i) text += "+1)";
     return text;
   };
-  std::string out;
-  EXPECT_TRUE(TryEvaluateDirectly(nested(1000), 11, out));
-  EXPECT_EQ(out, "1001");
-  out.clear();
-  EXPECT_FALSE(TryEvaluateDirectly(nested(1001), 11, out));
-  EXPECT_EQ(Evaluate(nested(1001)), "1002");
+  // Each level adds 1, then doubles or negates: 3 * 2^k - 2 after k doublings.
+  const std::tuple<std::string_view, int, std::string> kDeep[] = {
+      {"(", 100000, "100001"}, {"2(", 1500, Evaluate("3*2^1500-2")}, {"-(", 2001, "-2"}};
+  for (const auto& [open, depth, expected] : kDeep) {
+    std::string out;
+    EXPECT_TRUE(EvaluatesDirectly(nested(open, depth), out)) << open;
+    EXPECT_EQ(out, expected) << open;
+  }
 }
 
 TEST(DirectEvaluationTest, ValidatesLikeThePattern) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
+#include "eval/decimal.h"
 #include "eval/evaluation_work.h"
 #include "eval/evaluator_settings.h"
+#include "eval/operation_work.h"
 
 namespace kolvane {
 namespace {
@@ -58,6 +62,20 @@ const EvaluateCase kEvaluateCases[] = {
     {"7%3", "1"},
     {"-7%3", "-1"},
     {"5.5%2", "1.5"},
+    // An exponent within 1e-7 of zero gives 1; beyond it, the base at least once.
+    {"2^0.0000001", "1"},
+    {"2^-0.0000001", "1"},
+    {"2^0.0000002", "2"},
+    {"2^-0.0000002", "0.5"},
+    // A lone number, in groups or not, stays as it was typed.
+    {"007", "007"},
+    {"+5", "+5"},
+    {"-1.50", "-1.50"},
+    {"((+5))", "+5"},
+    {"-(+1.50)", "-1.50"},
+    {"-(-(007))", "007"},
+    {"(-(0.0))", "-0.0"},
+    {"-(-0)", "0"},
     {"2^-2", "0.25"},
     {"2^0", "1"},
     {"0^0", "1"},
@@ -172,6 +190,71 @@ TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
 
   // Each evaluation starts with the whole allowance.
   EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "(500");
+}
+
+TEST(EvaluateTest, NegativePowersOfBasesBelowOneAreExact) {
+  const std::string twoToThe99999 = Evaluate("2^99999");
+  ASSERT_EQ(twoToThe99999.size(), 30103u);
+  const std::pair<std::string_view, std::string> kPowers[] = {
+      {"0.5^-99999", twoToThe99999},
+      {"0.1^-27505", "1" + std::string(27505, '0')},
+      {"0.0001^-17409", "1" + std::string(4 * 17409, '0')}};
+  for (const auto& [expression, expected] : kPowers) {
+    EXPECT_EQ(Evaluate(expression), expected) << expression;
+    EXPECT_EQ(EvaluateByRewriting(expression), expected) << expression;
+  }
+  EXPECT_EQ(Evaluate("1/0.5^99999"), twoToThe99999);
+}
+
+TEST(EvaluateTest, TakesAnyDepthAndAnyLengthOfNumber) {
+  const auto wrapped = [](std::string_view open, int depth, std::string_view inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    return text + std::string(static_cast<std::size_t>(depth), ')');
+  };
+  EXPECT_EQ(Evaluate(wrapped("(", 10000, "1")), "1");
+  EXPECT_EQ(Evaluate(wrapped("-(", 2000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("2(", 1500, "1")), Evaluate("2^1500"));
+  const std::string longNumber(10'000'000, '7');
+  EXPECT_EQ(Evaluate(longNumber), longNumber);
+}
+
+Decimal PowerOf(const char* base, std::uint64_t count) {
+  Decimal value;
+  value.FromText(base);
+  return *Decimal::Power(value, count, kMaxResultDigits);
+}
+
+// 9^99999/3^99999: much work for the bytes that rewriting writes and searches.
+constexpr std::string_view kCostlyTerm = "(9^99999/3^99999)";
+std::uint64_t CostlyTermWork() {
+  const Decimal nine = PowerOf("9", 1);
+  const Decimal three = PowerOf("3", 1);
+  const Decimal dividend = PowerOf("9", 99999);
+  const Decimal divisor = PowerOf("3", 99999);
+  return PowerWork(nine, 99999, kMaxResultDigits) + PowerWork(three, 99999, kMaxResultDigits) +
+         QuotientWork(dividend, divisor, Decimal::QuotientFractionDigits(dividend, divisor, 11));
+}
+
+TEST(EvaluateTest, GivesOneAllowanceToAnEvaluation) {
+  // Over half an allowance: an unclosed "(" is only found at the end, after the direct
+  // path did the work, and rewriting then has too little left to do it again.
+  const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermWork()) + 1;
+  ASSERT_LE(terms * CostlyTermWork(), kArithmeticWorkLimit);
+  const std::string sum = Repeated(kCostlyTerm, terms, "+");
+  EXPECT_NE(Evaluate("(" + sum + ")"), "ERR");
+  EXPECT_NE(EvaluateByRewriting("(" + sum), "ERR");
+  EXPECT_EQ(Evaluate("(" + sum), "ERR");
+}
+
+TEST(EvaluateTest, PowersCountTheirWork) {
+  // Each 9^99999 costs as much as the allowance spread over these terms.
+  const Decimal nine = PowerOf("9", 1);
+  const auto terms =
+      static_cast<int>(kArithmeticWorkLimit / PowerWork(nine, 99999, kMaxResultDigits));
+  EXPECT_NE(Evaluate(Repeated("9^99999%7", terms - 1, "+")), "ERR");
+  EXPECT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
 }
 
 TEST(EvaluateTest, StopsWhileCancelledOnly) {

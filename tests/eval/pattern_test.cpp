@@ -44,7 +44,7 @@ TEST(PatternTest, DollarAlsoMatchesBeforeALineBreak) {
   EXPECT_FALSE(Compiled("5$").Search("5\n3").IsEmpty());
 }
 
-TEST(PatternTest, ReplacesFirstOrEveryMatchLiterally) {
+TEST(PatternTest, ReplacesFirstOrEveryMatchWithAFormat) {
   const Pattern digit = Compiled(R"(\d)");
   EXPECT_EQ(digit.ReplaceFirst("1+2+3", "X"), "X+2+3");
   EXPECT_EQ(digit.ReplaceAll("1+2+3", "X"), "X+X+X");
@@ -53,6 +53,8 @@ TEST(PatternTest, ReplacesFirstOrEveryMatchLiterally) {
   EXPECT_EQ(Compiled(R"((?<=\d)(?=\()|(?<=\))(?=\d)|(?<=\))(?=\())").ReplaceAll("2(3)(4)5", "*"),
             "2*(3)*(4)*5");
   EXPECT_EQ(digit.ReplaceAll("7", ""), "");
+  // The replacement is a format: "$&" stands for the match.
+  EXPECT_EQ(digit.ReplaceAll("1+2", "<$&>"), "<1>+<2>");
 }
 
 TEST(PatternTest, SpliceMatchReplacesTheMatchLikeReplaceFirst) {

@@ -9,24 +9,31 @@
 
 namespace {
 
-// Replacement as a byte-by-byte scan that steps over two-byte characters.
+// Whether a character starts at `at` when characters are read from `from`: a byte of
+// 0x80 or more with a byte after it is a two-byte character, any other byte one alone.
+bool StartsCharacter(std::string_view text, std::size_t from, std::size_t at) {
+  std::size_t i = from;
+  while (i < at) i += static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+  return i == at;
+}
+
+// Replacement by searching for each occurrence with find, keeping only those that start a
+// character as read from the end of the previous replacement.
 std::string ReferenceReplace(std::string_view source, std::string_view sought,
                              std::string_view replacement) {
   if (sought.empty()) return std::string(source);
   std::string result;
-  std::size_t i = 0;
-  while (i + sought.size() <= source.size()) {
-    if (source.substr(i, sought.size()) == sought) {
-      result += replacement;
-      i += sought.size();
-    } else {
-      const std::size_t step =
-          static_cast<unsigned char>(source[i]) >= 0x80 && i + 1 < source.size() ? 2 : 1;
-      result += source.substr(i, step);
-      i += step;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = source.find(sought, from);
+    while (at != std::string_view::npos && !StartsCharacter(source, from, at)) {
+      at = source.find(sought, at + 1);
     }
+    if (at == std::string_view::npos) break;
+    result.append(source.substr(from, at - from)).append(replacement);
+    from = at + sought.size();
   }
-  return result + std::string(source.substr(i));
+  return result.append(source.substr(from));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "gen/text/encoding.h"
+#include "tests/text/unmapped_by_glibc.h"
 
 namespace kolvane {
 namespace {
@@ -25,10 +27,6 @@ TEST(ControlTextTest, TextWithoutAGb18030FormReachesTheEngineAsValidBytes) {
       {"the pair itself", a + high + low + b,
        "a\x94\x39\xFC\x36"
        "b"},
-      // Glibc's tables lack U+E78D; it becomes U+FFFD.
-      {"no code in the system's tables", a + QChar(0xE78D) + b,
-       "a\x84\x31\xA4\x37"
-       "b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -36,6 +34,14 @@ TEST(ControlTextTest, TextWithoutAGb18030FormReachesTheEngineAsValidBytes) {
     EXPECT_EQ(engine, c.engine);
     EXPECT_TRUE(ConvertEncoding(engine, kEngineEncoding, "UTF-8"));
   }
+}
+
+TEST(ControlTextTest, PrivateUseCodePointsSurviveTheEngine) {
+  const QString text =
+      QString::fromUcs4(testing::kUnmappedByGlibc, std::size(testing::kUnmappedByGlibc));
+  const std::string engine = ToEngineText(text);
+  EXPECT_EQ(engine.find("\x84\x31\xA4\x37"), std::string::npos);  // no U+FFFD
+  EXPECT_EQ(FromEngineText(engine), text);
 }
 
 }  // namespace

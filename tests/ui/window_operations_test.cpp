@@ -29,12 +29,16 @@ TEST_F(WindowTest, TextsCrossAsGb18030WithCrLfLineBreaks) {
   EXPECT_EQ(Window().GetText(EditBox::Template), "a\r\nb");
 }
 
-TEST_F(WindowTest, TextsTheOtherSideCannotEncodeLoseOnlyThatCharacter) {
-  // U+E78D has no GB18030 code in the system's tables.
+TEST_F(WindowTest, EveryCharacterCrossesAndABrokenOneIsReplaced) {
+  // U+E78D is one of the private-use characters some GB18030 tables lack.
   Commit(QStringLiteral("a\uE78Db"));
   EXPECT_EQ(Window().GetText(EditBox::Template),
-            "a\x84\x31\xA4\x37"
+            "a\xA6\xD9"
             "b");
+  Window().SetText(EditBox::Output,
+                   "a\xA6\xD9"
+                   "b");
+  EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), QStringLiteral("a\uE78Db"));
   // A four-byte character cut in half, as a replacement inside the engine can leave it.
   Window().SetText(EditBox::Output, "A\x81\x30_|_B");
   EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), QStringLiteral("A\uFFFD0_|_B"));
