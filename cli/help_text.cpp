@@ -23,20 +23,19 @@ constexpr std::string_view kDescription =
     "\n"
     "eval prints the value of each expression EXPR, or of each line of the standard\n"
     "input when there is none, one a line. An argument starting with \"-\" is an\n"
-    "expression unless it is an option, and so is every argument after \"--\".\n";
+    "expression unless it is an option, and so is every argument after \"--\".\n"
+    "\n"
+    "A rule, or an expression given to eval, may end with \":\" (or the full-width\n"
+    "colon) and a number format: 7:03 gives 007, 1/8:.2 gives 0.13, 255:#06x gives\n"
+    "0x00ff, and a format that does not read gives ERR. Its form:\n"
+    "\n"
+    "[[fill]align][sign][#][0][width][grouping][.precision][type], with the types\n"
+    "f, %, d, x, X, o and b.\n";
 
+// The options that the parser adds on its own.
 constexpr std::string_view kProgramOptions =
-    "Other options:\n"
     "  -h, --help            print this help and exit\n"
     "  --version             print the name and version and exit\n";
-
-constexpr std::string_view kFormats =
-    "Formats:\n"
-    "  A rule, or an expression given to eval, may end with \":\" (or the full-width\n"
-    "  colon) and a number format: [[fill]align][sign][#][0][width][grouping]\n"
-    "  [.precision][type], with the types f, %, d, x, X, o and b. For example 7:03\n"
-    "  gives 007, 1/8:.2 gives 0.13 and 255:#06x gives 0x00ff; a format that does not\n"
-    "  read gives ERR.\n";
 
 constexpr std::size_t kDescriptionColumn = 24;
 constexpr std::size_t kLineWidth = 79;
@@ -52,7 +51,11 @@ std::string OptionLines(const CliOption& option) {
         ' ');
   };
   startDescription();
-  std::string_view words = option.description;
+  // Most options are gen's; the others say which commands take them.
+  const std::string description = option.forEval
+                                      ? "(gen and eval) " + std::string(option.description)
+                                      : std::string(option.description);
+  std::string_view words = description;
   for (bool lineHasWords = false; !words.empty(); lineHasWords = true) {
     const std::string_view word = words.substr(0, words.find(' '));
     words.remove_prefix(std::min(word.size() + 1, words.size()));
@@ -68,19 +71,10 @@ std::string OptionLines(const CliOption& option) {
   return lines + line + "\n";
 }
 
-std::string OptionSection(std::string_view heading, bool forGen, bool forEval) {
-  std::string section(heading);
-  for (const CliOption& option : CliOptions()) {
-    if (option.forGen == forGen && option.forEval == forEval) section += OptionLines(option);
-  }
-  return section;
-}
-
 std::string HelpText() {
-  return std::string(kSynopsis) + std::string(kDescription) + "\n" +
-         OptionSection("Options of gen:\n", true, false) + "\n" +
-         OptionSection("Options of gen and eval:\n", true, true) + "\n" +
-         std::string(kProgramOptions) + "\n" + std::string(kFormats);
+  std::string text = std::string(kSynopsis) + std::string(kDescription) + "\nOptions:\n";
+  for (const CliOption& option : CliOptions()) text += OptionLines(option);
+  return text + std::string(kProgramOptions);
 }
 
 int Print(std::string_view what, std::string_view text) {
