@@ -20,6 +20,10 @@ const CLI::Validator kNotAnOption(
     },
     "", "not an option");
 
+bool TakesOption(Command command, const CliOption& option) {
+  return command == Command::Gen ? option.forGen : option.forEval;
+}
+
 struct CommandOptions {
   CLI::App* app;
   Command command;
@@ -30,7 +34,7 @@ CommandOptions AddCommand(CLI::App& program, Command command) {
   const bool isGen = command == Command::Gen;
   CommandOptions added{program.add_subcommand(isGen ? "gen" : "eval"), command, {}};
   for (const CliOption& option : CliOptions()) {
-    if (!(isGen ? option.forGen : option.forEval)) continue;
+    if (!TakesOption(command, option)) continue;
     const std::string name(option.name);
     CLI::Option* parsed = option.valueName.empty() ? added.app->add_flag(name)
                                                    : added.app->add_option(name)
@@ -68,6 +72,32 @@ ParsedArguments Collect(const CommandOptions& command) {
   return parsed;
 }
 
+// True for "--end=" when the command has a value option "--end".
+bool IsEmptyValueSpelling(Command command, std::string_view arg) {
+  return arg.ends_with('=') && std::ranges::any_of(CliOptions(), [&](const CliOption& option) {
+           return TakesOption(command, option) && !option.valueName.empty() &&
+                  arg.substr(0, arg.size() - 1) == option.name;
+         });
+}
+
+// The arguments last to first, as CLI11 reads them. CLI11 takes "--end=" for "--end" and
+// the next argument for its value: it is given the empty value separately instead.
+std::vector<std::string> ReversedForCli11(std::span<char* const> args) {
+  const Command command =
+      !args.empty() && std::string_view(args.front()) == "eval" ? Command::Eval : Command::Gen;
+  std::vector<std::string> reversed;
+  for (auto arg = args.rbegin(); arg != args.rend(); ++arg) {
+    const std::string_view text = *arg;
+    if (IsEmptyValueSpelling(command, text)) {
+      reversed.emplace_back();
+      reversed.emplace_back(text.substr(0, text.size() - 1));
+    } else {
+      reversed.emplace_back(text);
+    }
+  }
+  return reversed;
+}
+
 // Why no command was found, in place of CLI11's "A subcommand is required".
 std::string UnknownCommand(const CLI::App& program) {
   const std::vector<std::string> unknown = program.remaining();
@@ -92,10 +122,8 @@ std::variant<ParsedArguments, int> ParseCommandLine(std::span<char* const> args)
   // CLI11 gives "--" to the enclosing command when a command has no positional arguments,
   // where "--help" would be the program's option; the expressions after it are set apart.
   const auto mark = std::ranges::find(args, std::string_view("--"));
-  // CLI11 reads the arguments from the back.
-  std::vector<std::string> reversed(std::make_reverse_iterator(mark), args.rend());
   try {
-    program.parse(reversed);
+    program.parse(ReversedForCli11(args.first(static_cast<std::size_t>(mark - args.begin()))));
   } catch (const CLI::CallForHelp&) {
     return PrintHelp();
   } catch (const CLI::CallForVersion&) {

@@ -164,6 +164,8 @@ TEST(CliArgumentsTest, BadArgumentsExitWithTheirStatusAndSayWhy) {
        "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE7\xBB\x88\xE6\xAD\xA2"
        "\xE6\x95\xB0\xE5\x80\xBC\xEF\xBC\x81\n"},  // 请输入终止数值！
       {{"gen", "--end", "1", "--template", "x"}, 1, ""},
+      {{"gen", "--start=", "--end", "2", "--template", "x"}, 1, ""},
+      {{"gen", "--start", "1", "--end=", "x", "--template", "y"}, 2, "not expected: x"},
   };
   for (const auto& [args, exitCode, message] : kCases) {
     const CliResult result = RunCli(args);
@@ -247,6 +249,7 @@ TEST(CliEvalTest, AppliesTheFormatAfterTheFirstColon) {
 TEST(CliEvalTest, DashArgumentsAreExpressionsUnlessTheyAreOptions) {
   EXPECT_EQ(RunCli({"eval", "-5", "--", "--5", "--help"}).out, "-5\n5\nERR\n");
   EXPECT_EQ(RunCli({"eval", "-2*3"}).out, "-6\n");
+  EXPECT_EQ(RunCli({"eval", "--=", "--end="}).out, "ERR\nERR\n");
   EXPECT_EQ(RunCli({"eval", "--encoding"}).exitCode, 2);
 }
 
