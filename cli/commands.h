@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include "cli/command_line.h"
 
 namespace kolvane::cli {
 
@@ -9,12 +9,14 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-int RunGenCommand(std::span<char* const> args);
-int RunEvalCommand(std::span<char* const> args);
+int RunGenCommand(const ParsedArguments& parsed);
+int RunEvalCommand(const ParsedArguments& parsed);
 
-// A one-line reason and the usage on stderr; returns kExitUsage.
+// A one-line reason and the synopsis on stderr; returns kExitUsage.
 int ReportUsageError(const char* reason);
-// The usage on stdout, as --help asks: kExitOk, or kExitFailure after reporting a failed write.
+// The help on stdout, as --help asks: kExitOk, or kExitFailure after reporting a failed write.
 int PrintHelp();
+// "kolvane-cli VERSION" on stdout, as --version asks; the same statuses as PrintHelp.
+int PrintVersion();
 
 }  // namespace kolvane::cli

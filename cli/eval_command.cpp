@@ -4,28 +4,38 @@
 #include <string>
 
 #include "cli/boundary_encoding.h"
-#include "cli/command_line.h"
+#include "cli/command_encoding.h"
 #include "cli/commands.h"
 #include "cli/io_failure.h"
-#include "cli/prepared_command.h"
 #include "cli/stdout_sink.h"
 #include "eval/evaluate.h"
 #include "eval/evaluator_settings.h"
+#include "gen/format/number_format.h"
+#include "gen/format/number_formatting.h"
+#include "gen/format/rule_format_split.h"
 
 namespace kolvane::cli {
 namespace {
-
-const OptionTable kEvalOptions{{"--encoding"}, {"--help"}, true};
 
 int ReportWriteFailure(const StdoutSink& sink) {
   return ReportIoFailure("writing the output", sink.Error());
 }
 
+// The value of an expression in engine bytes, written in the format it may end with, as a
+// rule's would be.
+std::string FormattedValue(std::string_view engineText) {
+  const RuleParts parts = SplitRuleFormat(engineText);
+  if (!parts.formatText) return Evaluate(engineText);
+  const auto format = ParseNumberFormat(*parts.formatText);
+  return format ? FormatNumberText(Evaluate(parts.expression), *format) : std::string(kErrorText);
+}
+
 // Writes the value of one expression given in the outside encoding as one line.
 void EvaluateLine(const BoundaryEncoding& encoding, std::string_view expression, StdoutSink& sink) {
-  // Bytes that are not valid in the outside encoding are no expression either.
+  // Bytes that are not valid in the outside encoding are no expression either; converted
+  // first, so that the full-width colon is found in engine bytes.
   const auto engineText = encoding.ToEngine(expression);
-  sink.Append(engineText ? Evaluate(*engineText) : std::string(kErrorText));
+  sink.Append(engineText ? FormattedValue(*engineText) : std::string(kErrorText));
   sink.Append("\n");
 }
 
@@ -55,14 +65,14 @@ int EvaluateStdin(const BoundaryEncoding& encoding, StdoutSink& sink) {
 
 }  // namespace
 
-int RunEvalCommand(std::span<char* const> args) {
-  auto prepared = PrepareCommand(args, kEvalOptions);
-  if (const int* status = std::get_if<int>(&prepared)) return *status;
-  const auto& [parsed, encoding] = std::get<PreparedCommand>(prepared);
+int RunEvalCommand(const ParsedArguments& parsed) {
+  const auto chosen = ChooseEncoding(parsed);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const BoundaryEncoding& encoding = std::get<BoundaryEncoding>(chosen);
 
   StdoutSink sink(encoding);
-  if (parsed.operands.empty()) return EvaluateStdin(encoding, sink);
-  for (const std::string& expression : parsed.operands) EvaluateLine(encoding, expression, sink);
+  if (parsed.expressions.empty()) return EvaluateStdin(encoding, sink);
+  for (const std::string& expression : parsed.expressions) EvaluateLine(encoding, expression, sink);
   return sink.Flush() ? kExitOk : ReportWriteFailure(sink);
 }
 

@@ -4,20 +4,14 @@
 #include <string>
 
 #include "cli/boundary_encoding.h"
-#include "cli/command_line.h"
+#include "cli/command_encoding.h"
 #include "cli/commands.h"
 #include "cli/io_failure.h"
-#include "cli/prepared_command.h"
 #include "cli/stdout_sink.h"
 #include "gen/generation_run.h"
 
 namespace kolvane::cli {
 namespace {
-
-const OptionTable kGenOptions{
-    {"--start", "--end", "--template", "--template-file", "--rule1", "--rule2", "--encoding"},
-    {"--line-breaks", "--rewriting", "--help"},
-    false};
 
 // Fills one engine text from an option's outside bytes, which it then frees (a template
 // file can be large); false after reporting.
@@ -40,10 +34,10 @@ void WriteMessage(const BoundaryEncoding& encoding, const std::string& engineTex
 
 }  // namespace
 
-int RunGenCommand(std::span<char* const> args) {
-  auto prepared = PrepareCommand(args, kGenOptions);
-  if (const int* status = std::get_if<int>(&prepared)) return *status;
-  const auto& [parsed, encoding] = std::get<PreparedCommand>(prepared);
+int RunGenCommand(const ParsedArguments& parsed) {
+  const auto chosen = ChooseEncoding(parsed);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  const BoundaryEncoding& encoding = std::get<BoundaryEncoding>(chosen);
 
   std::string templateRaw = parsed.Value("--template");
   std::string_view templateOption = "--template";

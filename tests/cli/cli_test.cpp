@@ -106,34 +106,100 @@ TEST(CliGenTest, MissingInputPrintsItsMessageAndFails) {
   EXPECT_EQ(RunCli({"gen", "--end", "1", "--template", "x"}).exitCode, 1);
 }
 
-TEST(CliGenTest, UsageErrorsExitWithTwo) {
-  const std::vector<std::vector<std::string>> bad = {
-      {},
-      {"frobnicate"},
-      {"gen", "--bogus"},
-      {"gen", "--start"},
-      {"gen", "--start", "1", "--end", "2", "--template", "\xFF"},
-      {"gen", "--encoding", "no-such-encoding", "--start", "1"},
-      {"gen", "--template-file", "/nonexistent/kolvane"},
-      {"gen", "--start", "1", "--end", "2", "--template-file", "/tmp"},
-      {"gen", "--start", "1", "--end", "2", "--template-file", "/proc/self/mem"},
+TEST(CliArgumentsTest, BadArgumentsExitWithTheirStatusAndSayWhy) {
+  struct BadArguments {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
   };
-  for (const auto& args : bad) {
+  const BadArguments kCases[] = {
+      {{}, 2, "no command given"},
+      {{"frobnicate"}, 2, "unknown command frobnicate"},
+      {{"--bogus"}, 2, "unknown command --bogus"},
+      {{"gen", "--bogus"}, 2, "--bogus"},
+      {{"gen", "--start", "1", "x"}, 2, "not expected: x"},
+      {{"gen", "--version"}, 2, "--version"},
+      {{"gen", "--start", "1", "--end", "2", "--template", "x", "--", "y"}, 2, "after --"},
+      // A missing value, or one that is an option of the program.
+      {{"gen", "--start"}, 2, "--start"},
+      {{"gen", "--start", "--end", "--template", "x"},
+       2,
+       "--start: needs a value, not the option --end"},
+      {{"gen", "--start", "1", "--end", "2", "--template", "x", "--rule1", "--line-breaks"},
+       2,
+       "--rule1: needs a value, not the option --line-breaks"},
+      {{"gen", "--template=--end=2"}, 2, "not the option --end=2"},
+      {{"gen", "--template", "-h"}, 2, "not the option -h"},
+      {{"eval", "--encoding"}, 2, "--encoding"},
+      {{"eval", "--encoding", "--", "1"}, 2, "--encoding"},
+      {{"eval", "1", "--encoding", "--help"}, 2, "not the option --help"},
+      // A repeated option.
+      {{"gen", "--start", "1", "--start", "2", "--end", "3", "--template", "x"},
+       2,
+       "--start is given more than once"},
+      {{"gen", "--line-breaks", "--start", "1", "--line-breaks"},
+       2,
+       "--line-breaks is given more than once"},
+      {{"eval", "--encoding", "utf-8", "--encoding=utf-8", "1"},
+       2,
+       "--encoding is given more than once"},
+      // Values the command cannot take.
+      {{"gen", "--start", "1", "--end", "2", "--template", "\xFF"},
+       2,
+       "the value of --template is not valid"},
+      {{"gen", "--encoding", "no-such-encoding", "--start", "1"}, 2, "unknown encoding"},
+      {{"gen", "--template-file", "/nonexistent/kolvane"}, 2, "cannot read the template file"},
+      {{"gen", "--start", "1", "--end", "2", "--template-file", "/tmp"},
+       2,
+       "cannot read the template file /tmp: Is a directory\n"},
+      {{"gen", "--start", "1", "--end", "2", "--template-file", "/proc/self/mem"},
+       2,
+       "cannot read"},
+      {{"gen", "--start", "1", "--end", "2", "--template", "x", "--template-file", "/tmp"},
+       2,
+       "cannot both be given"},
+      // Well-formed, but an empty input: the window's message, without the usage.
+      {{"gen", "--start", "1", "--end", "", "--template", "x"},
+       1,
+       "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE7\xBB\x88\xE6\xAD\xA2"
+       "\xE6\x95\xB0\xE5\x80\xBC\xEF\xBC\x81\n"},  // 请输入终止数值！
+      {{"gen", "--end", "1", "--template", "x"}, 1, ""},
+      {{"gen", "--start=", "--end", "2", "--template", "x"}, 1, ""},
+      {{"gen", "--start", "1", "--end=", "x", "--template", "y"}, 2, "not expected: x"},
+  };
+  for (const auto& [args, exitCode, message] : kCases) {
     const CliResult result = RunCli(args);
-    EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
-    EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, StartsWith("kolvane-cli: "));
-    EXPECT_THAT(result.err, HasSubstr("usage:"));
+    EXPECT_EQ(result.exitCode, exitCode) << ::testing::PrintToString(args);
+    EXPECT_EQ(result.out, "") << ::testing::PrintToString(args);
+    EXPECT_THAT(result.err, HasSubstr(message)) << ::testing::PrintToString(args);
+    if (exitCode == 2) {
+      EXPECT_THAT(result.err, StartsWith("kolvane-cli: ")) << ::testing::PrintToString(args);
+      EXPECT_THAT(result.err, HasSubstr("Usage: kolvane-cli")) << ::testing::PrintToString(args);
+    }
   }
-  EXPECT_THAT(RunCli({"gen", "--template", "\xFF", "--start", "1"}).err, HasSubstr("--template"));
-  EXPECT_THAT(RunCli({"gen", "--template-file", "/tmp"}).err,
-              StartsWith("kolvane-cli: cannot read the template file /tmp: Is a directory\n"));
 }
 
-TEST(CliGenTest, HelpPrintsTheUsage) {
-  const CliResult result = RunCli({"gen", "--help"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_THAT(result.out, StartsWith("usage:"));
+TEST(CliArgumentsTest, ValuesMayStartWithADashUnlessTheyAreOptions) {
+  const CliResult result = RunCli({"gen", "--start", "-2", "--end", "-1", "--template", "--x_||_",
+                                   "--rule1", "-_||_", "--line-breaks"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "--x2\r\n--x1\r\n");
+  // Options in any order, in either spelling.
+  EXPECT_EQ(RunCli({"gen", "--template=_|_", "--end=2", "--encoding", "utf-8", "--start", "1"}).out,
+            "12");
+}
+
+TEST(CliArgumentsTest, HelpAndVersionAnswerBeforeAnyCommand) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"help"}, {"gen", "--help"}, {"eval", "1", "-h"}}) {
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(args);
+    EXPECT_THAT(result.out, StartsWith("Usage: kolvane-cli gen"));
+    EXPECT_THAT(result.out, HasSubstr("  --rule1 R "));
+  }
+  const CliResult version = RunCli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("kolvane-cli [0-9]+\\.[0-9]+[.0-9]*\n"));
 }
 
 }  // namespace
@@ -156,9 +222,34 @@ TEST(CliEvalTest, EvaluatesEachArgument) {
   EXPECT_EQ(result.out, "7\n18\n0.33333333333\n4\n120\nERR\nERR\n");
 }
 
+TEST(CliEvalTest, AppliesTheFormatAfterTheFirstColon) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"255:#06x", "0x00ff"},
+      {"1/8:.2", "0.13"},
+      {"-1/8:.2", "-0.13"},
+      {"1234*1000:,", "1,234,000"},
+      {"3*1.5\xEF\xBC\x9A.2f", "4.50"},  // the full-width colon, in UTF-8
+      {"5:*^7", "***5***"},
+      {"7:", "7"},
+      {"7:q", "ERR"},
+      {"1/3:d", "ERR"},
+      {"1/0:03", "ERR"},
+      {"7:03:1", "ERR"},
+  };
+  for (const auto& [expression, value] : kCases) {
+    const CliResult result = RunCli({"eval", expression});
+    EXPECT_EQ(result.exitCode, 0) << expression;
+    EXPECT_EQ(result.out, value + "\n") << expression;
+  }
+  // Lines of the standard input take a format each, and so do GB18030 bytes.
+  EXPECT_EQ(RunCli({"eval"}, "7:03\n255:X\n7\n").out, "007\nFF\n7\n");
+  EXPECT_EQ(RunCli({"eval", "--encoding", "gb18030", "2\xA3\xBA+"}).out, "+2\n");
+}
+
 TEST(CliEvalTest, DashArgumentsAreExpressionsUnlessTheyAreOptions) {
   EXPECT_EQ(RunCli({"eval", "-5", "--", "--5", "--help"}).out, "-5\n5\nERR\n");
   EXPECT_EQ(RunCli({"eval", "-2*3"}).out, "-6\n");
+  EXPECT_EQ(RunCli({"eval", "--=", "--end="}).out, "ERR\nERR\n");
   EXPECT_EQ(RunCli({"eval", "--encoding"}).exitCode, 2);
 }
 
@@ -180,6 +271,7 @@ TEST(CliTest, FailedReadsAndWritesSayWhatAndWhy) {
       {{"--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed: No space left"},
       {{"gen", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
       {{"eval", "--help"}, {.stdoutPath = "/dev/full"}, "writing the usage failed"},
+      {{"--version"}, {.stdoutPath = "/dev/full"}, "writing the version failed: No space left"},
       {{"gen", "--start", "1", "--end", "9", "--template", "x"},
        {.stdoutPath = "/dev/full"},
        "writing the output failed: No space left"},
