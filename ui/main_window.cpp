@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -114,19 +113,13 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
 }
 
 std::string MainWindow::GetText(EditBox box) const {
-  if (const QPlainTextEdit* lines = MultiLineBox(box)) {
-    // The raw text keeps no-break spaces, as the selection does, so the two still match.
-    return ToEngineText(lines->document()->toRawText());
-  }
+  if (const MultiLineEdit* lines = MultiLineBox(box)) return ToEngineText(lines->PlainText());
   return ToEngineText(SingleLineBox(box)->text());
 }
 
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
     lines->ReplaceText(FromEngineText(text));
-    lines->moveCursor(QTextCursor::Start);
-    lines->verticalScrollBar()->setValue(0);
-    lines->horizontalScrollBar()->setValue(0);
     return;
   }
   QLineEdit* line = SingleLineBox(box);
@@ -135,8 +128,8 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {
-  if (const QPlainTextEdit* lines = MultiLineBox(box)) {
-    return ToEngineText(lines->textCursor().selectedText());
+  if (const MultiLineEdit* lines = MultiLineBox(box)) {
+    return ToEngineText(lines->SelectedPlainText());
   }
   return ToEngineText(SingleLineBox(box)->selectedText());
 }
@@ -146,7 +139,7 @@ bool MainWindow::IsTicked() const {
 }
 
 void MainWindow::SelectAll(EditBox box) {
-  if (QPlainTextEdit* lines = MultiLineBox(box)) {
+  if (MultiLineEdit* lines = MultiLineBox(box)) {
     lines->selectAll();
     return;
   }
@@ -187,7 +180,7 @@ void MainWindow::AddSaveCommand() {
   connect(save, &QAction::triggered, this, [this] { SaveOutputToFile(*this); });
   output_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(output_, &QWidget::customContextMenuRequested, this, [this, save](QPoint position) {
-    std::unique_ptr<QMenu> menu(output_->createStandardContextMenu(position));
+    std::unique_ptr<QMenu> menu(output_->CreateContextMenu());
     menu->addSeparator();
     menu->addAction(save);
     menu->exec(output_->viewport()->mapToGlobal(position));
@@ -201,8 +194,6 @@ MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geo
   box->setGeometry(geometry);
   box->setFont(font);
   box->setVerticalScrollBarPolicy(verticalBar);
-  box->setTabChangesFocus(true);
-  HideSelectionWithoutFocus(*box);
   return box;
 }
 
