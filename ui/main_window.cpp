@@ -192,7 +192,7 @@ MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geo
   auto* box = new MultiLineEdit(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
-  box->setFont(font);
+  box->SetTextFont(font);
   box->setVerticalScrollBarPolicy(verticalBar);
   return box;
 }

@@ -65,6 +65,14 @@ void MultiLineEdit::ReplaceText(const QString& text) {
   SendScintilla(SCI_SETXOFFSET, 0L);
 }
 
+void MultiLineEdit::SetTextFont(const QFont& font) {
+  // The component sizes its text in points only.
+  QFont inPoints = font;
+  if (font.pixelSize() > 0) inPoints.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
+  QsciScintilla::setFont(inPoints);
+  QWidget::setFont(font);
+}
+
 QString MultiLineEdit::PlainText() const {
   return WithLineFeeds(text());
 }

@@ -25,6 +25,8 @@ class MultiLineEdit : public QsciScintilla {
   void ReplaceText(const QString& text);
   // The whole text and the selected text, with "\n" line breaks.
   QString PlainText() const;
+  // The font of the text and of the widget, also when sized in pixels.
+  void SetTextFont(const QFont& font);
   QString SelectedPlainText() const;
   Wrap CurrentWrap() const { return wrap_; }
   // The box's context menu, in the application's language; the caller owns it.
