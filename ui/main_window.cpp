@@ -14,6 +14,7 @@
 #include "gen/markers.h"
 #include "ui/control_text.h"
 #include "ui/integer_filter.h"
+#include "ui/large_text.h"
 #include "ui/multi_line_edit.h"
 #include "ui/save_to_file.h"
 #include "ui/start_conversion.h"
@@ -113,13 +114,13 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
 }
 
 std::string MainWindow::GetText(EditBox box) const {
-  if (const MultiLineEdit* lines = MultiLineBox(box)) return ToEngineText(lines->PlainText());
+  if (const MultiLineEdit* lines = MultiLineBox(box)) return EngineTextOfUtf8(lines->TextBytes());
   return ToEngineText(SingleLineBox(box)->text());
 }
 
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
-    lines->ReplaceText(FromEngineText(text));
+    lines->ReplaceText(Utf8OfEngineText(text));
     return;
   }
   QLineEdit* line = SingleLineBox(box);
@@ -129,7 +130,8 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
 
 std::string MainWindow::GetSelectedText(EditBox box) const {
   if (const MultiLineEdit* lines = MultiLineBox(box)) {
-    return ToEngineText(lines->SelectedPlainText());
+    const QByteArray selected = lines->SelectedBytes();
+    return EngineTextOfUtf8(std::string_view(selected.constData(), selected.size()));
   }
   return ToEngineText(SingleLineBox(box)->selectedText());
 }

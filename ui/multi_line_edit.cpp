@@ -46,9 +46,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
           });
 }
 
-void MultiLineEdit::ReplaceText(const QString& text) {
-  QByteArray utf8 = text.toUtf8();
-  utf8.replace('\n', QByteArrayLiteral("\r\n"));
+void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   replacing_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
@@ -73,12 +71,23 @@ void MultiLineEdit::SetTextFont(const QFont& font) {
   QWidget::setFont(font);
 }
 
+std::string_view MultiLineEdit::TextBytes() const {
+  const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  return {bytes, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
+}
+
+QByteArray MultiLineEdit::SelectedBytes() const {
+  return bytes(static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)),
+               static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)))
+      .chopped(1);
+}
+
 QString MultiLineEdit::PlainText() const {
-  return WithLineFeeds(text());
+  return WithLineFeeds(QString::fromUtf8(TextBytes()));
 }
 
 QString MultiLineEdit::SelectedPlainText() const {
-  return WithLineFeeds(selectedText());
+  return WithLineFeeds(QString::fromUtf8(SelectedBytes()));
 }
 
 QMenu* MultiLineEdit::CreateContextMenu() {

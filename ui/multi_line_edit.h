@@ -2,7 +2,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QByteArray>
 #include <QString>
+
+#include <string_view>
 
 #include "ui/wrap_choice.h"
 
@@ -20,10 +23,14 @@ class MultiLineEdit : public QsciScintilla {
  public:
   explicit MultiLineEdit(QWidget* parent);
 
-  // Replaces the whole text, which has "\n" line breaks, choosing how to wrap it; nothing
-  // to undo, nothing selected, the caret at the start and the view scrolled to it.
-  void ReplaceText(const QString& text);
-  // The whole text and the selected text, with "\n" line breaks.
+  // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
+  // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
+  void ReplaceText(const QByteArray& utf8);
+  // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
+  // stays valid until the next change.
+  std::string_view TextBytes() const;
+  QByteArray SelectedBytes() const;
+  // The same with "\n" line breaks.
   QString PlainText() const;
   // The font of the text and of the widget, also when sized in pixels.
   void SetTextFont(const QFont& font);

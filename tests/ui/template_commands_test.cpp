@@ -1,6 +1,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ui/control_text.h"
+
 #include "window_fixture.h"
 
 namespace kolvane::testing {
@@ -39,7 +41,7 @@ TEST_F(WindowTest, MarkerButtonsRewriteTheTemplateAndFillEmptyRules) {
   for (const CommandCase& c : kCases) {
     SCOPED_TRACE(c.what);
     Open();
-    Lines("原始")->ReplaceText(c.templateText);
+    Window().SetText(EditBox::Template, ToEngineText(c.templateText));
     Control<QLineEdit>("规则1")->setText(c.rule1);
     Control<QLineEdit>("规则2")->setText(c.rule2);
     Select("原始", c.anchor, c.position);
