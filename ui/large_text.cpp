@@ -20,8 +20,9 @@ void ForEachBlockOfLines(std::string_view text, ConvertBlock convert) {
     std::size_t end = std::min(text.size(), start + kBlockBytes);
     if (end < text.size()) {
       const void* lineFeed = std::memchr(text.data() + end, '\n', text.size() - end);
-      end = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data()) + 1
-                     : text.size();
+      end = lineFeed
+                ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data()) + 1
+                : text.size();
     }
     convert(text.substr(start, end - start));
     start = end;

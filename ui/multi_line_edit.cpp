@@ -95,8 +95,8 @@ QMenu* MultiLineEdit::CreateContextMenu() {
   // The component's own texts match those of Qt's text boxes, whose translation is loaded.
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator()) {
-      action->setText(QCoreApplication::translate("QWidgetTextControl",
-                                                  action->text().toUtf8().constData()));
+      action->setText(
+          QCoreApplication::translate("QWidgetTextControl", action->text().toUtf8().constData()));
     }
   }
   return menu;
@@ -142,15 +142,15 @@ QMimeData* MultiLineEdit::toMimeData(const QByteArray& text, bool rectangular) c
 // the next ReplaceText.
 void MultiLineEdit::Inserted(int position, int length, int linesAdded, const char* text) {
   if (wrap_ == Wrap::Anywhere) return;
-  widestAdvance_ = std::max(
-      widestAdvance_, WidestAdvance(std::string_view(text, static_cast<std::size_t>(length)),
-                                    QFontMetrics(font()), tabWidth()));
+  widestAdvance_ = std::max(widestAdvance_,
+                            WidestAdvance(std::string_view(text, static_cast<std::size_t>(length)),
+                                          QFontMetrics(font()), tabWidth()));
   const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, position);
   const long lastLine = firstLine + linesAdded;
   std::size_t longest = 0;
   for (long line = firstLine; line <= lastLine; ++line) {
-    const long length = SendScintilla(SCI_GETLINEENDPOSITION, line) -
-                        SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long length =
+        SendScintilla(SCI_GETLINEENDPOSITION, line) - SendScintilla(SCI_POSITIONFROMLINE, line);
     longest = std::max(longest, static_cast<std::size_t>(length));
   }
   SetWrap(std::max(wrap_, ChooseWrap(longest, widestAdvance_, TextWidth())));
@@ -167,8 +167,9 @@ void MultiLineEdit::SetWrap(Wrap wrap) {
   setWrapMode(ModeOf(wrap));
   // Scintilla draws the caret by laying out its whole line, which for a line of a megabyte
   // takes most of each blink.
-  SendScintilla(SCI_SETCARETPERIOD,
-                static_cast<long>(wrap == Wrap::Anywhere ? 0 : QApplication::cursorFlashTime() / 2));
+  SendScintilla(
+      SCI_SETCARETPERIOD,
+      static_cast<long>(wrap == Wrap::Anywhere ? 0 : QApplication::cursorFlashTime() / 2));
 }
 
 }  // namespace kolvane

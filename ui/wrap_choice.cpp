@@ -36,7 +36,8 @@ int WidestAdvance(std::string_view utf8, const QFontMetrics& font, int tabWidth)
       widest = std::max(widest, font.horizontalAdvance(QChar(byte)));
     }
   }
-  const bool beyondAscii = std::any_of(present.begin() + 128, present.end(), [](bool p) { return p; });
+  const bool beyondAscii =
+      std::any_of(present.begin() + 128, present.end(), [](bool p) { return p; });
   return beyondAscii ? std::max(widest, font.maxWidth()) : widest;
 }
 
@@ -44,7 +45,7 @@ Wrap ChooseWrap(std::size_t longestLine, int widestAdvance, int width) {
   if (longestLine > kLongestWordWrappedLine) return Wrap::Anywhere;
   const auto widest = static_cast<std::size_t>(std::max(widestAdvance, 0));
   return longestLine * widest > static_cast<std::size_t>(std::max(width, 0)) ? Wrap::Words
-                                                                              : Wrap::None;
+                                                                             : Wrap::None;
 }
 
 }  // namespace kolvane

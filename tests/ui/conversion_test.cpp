@@ -22,8 +22,7 @@ TEST_F(WindowTest, ConvertsWhatWasTypedIntoTheBoxes) {
   Click("换行");
   Click("按钮1");
 
-  EXPECT_EQ(Lines("转换后")->PlainText(),
-            QStringLiteral("第-1行：x\n第0行：x\n第1行：x\n"));
+  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("第-1行：x\n第0行：x\n第1行：x\n"));
   // 第 B5DA, 行 D0D0, ： A3BA.
   EXPECT_EQ(Window().GetText(EditBox::Output),
             "\xB5\xDA-1\xD0\xD0\xA3\xBAx\r\n"

@@ -34,7 +34,8 @@ TEST_F(WindowTest, TabAndShiftTabCycleThroughTheTabOrder) {
 }
 
 TEST_F(WindowTest, TabInAMultiLineBoxWithTextMovesTheFocusOnly) {
-  for (const auto& [name, box] : {std::pair{"原始", EditBox::Template}, {"转换后", EditBox::Output}}) {
+  for (const auto& [name, box] :
+       {std::pair{"原始", EditBox::Template}, {"转换后", EditBox::Output}}) {
     SCOPED_TRACE(name);
     Window().SetText(box, "ab\r\ncd");
     Control(name)->setFocus();

@@ -16,8 +16,8 @@ TEST(LongestLineLengthTest, CountsTheBytesBetweenLineBreaks) {
     std::string text;
     std::size_t longest;
   } cases[] = {
-      {"", 0},        {"abc", 3},  {"ab\ncdef\n", 4},         {"abcd\r\nx", 4},
-      {"\r\n\n", 0},  {"ab\r", 3}, {"\xE4\xB8\xAD\r\nab", 3},
+      {"", 0},       {"abc", 3},  {"ab\ncdef\n", 4},         {"abcd\r\nx", 4},
+      {"\r\n\n", 0}, {"ab\r", 3}, {"\xE4\xB8\xAD\r\nab", 3},
   };
   for (const auto& [text, longest] : cases) EXPECT_EQ(LongestLineLength(text), longest) << text;
 }

@@ -1,6 +1,6 @@
-#include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include "window_fixture.h"
 
