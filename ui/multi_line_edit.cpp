@@ -12,8 +12,15 @@
 namespace kolvane {
 namespace {
 
-QString WithLineFeeds(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// In one pass: QString::replace moves the rest of the text again every few thousand line
+// breaks, which a copy of a million lines would wait for.
+QByteArray WithLineFeeds(const QByteArray& crlf) {
+  QByteArray lf;
+  lf.reserve(crlf.size());
+  for (qsizetype i = 0; i < crlf.size(); ++i) {
+    if (crlf[i] != '\r' || i + 1 == crlf.size() || crlf[i + 1] != '\n') lf.append(crlf[i]);
+  }
+  return lf;
 }
 
 QsciScintilla::WrapMode ModeOf(Wrap wrap) {
@@ -54,7 +61,8 @@ void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   SendScintilla(SCI_CLEARALL);
   widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
   SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
-  SendScintilla(SCI_SETTEXT, utf8.constData());
+  // With its length, so that a NUL character does not end the text.
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;
@@ -83,11 +91,13 @@ QByteArray MultiLineEdit::SelectedBytes() const {
 }
 
 QString MultiLineEdit::PlainText() const {
-  return WithLineFeeds(QString::fromUtf8(TextBytes()));
+  const std::string_view text = TextBytes();
+  return QString::fromUtf8(
+      WithLineFeeds(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 QString MultiLineEdit::SelectedPlainText() const {
-  return WithLineFeeds(QString::fromUtf8(SelectedBytes()));
+  return QString::fromUtf8(WithLineFeeds(SelectedBytes()));
 }
 
 QMenu* MultiLineEdit::CreateContextMenu() {
@@ -133,9 +143,7 @@ void MultiLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QMimeData* MultiLineEdit::toMimeData(const QByteArray& text, bool rectangular) const {
-  QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-  data->setText(WithLineFeeds(data->text()));
-  return data;
+  return QsciScintilla::toMimeData(WithLineFeeds(text), rectangular);
 }
 
 // Typing and pasting only ever widen the wrap: a wrap chosen for a longer line stays until

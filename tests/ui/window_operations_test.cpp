@@ -14,6 +14,7 @@ TEST_F(WindowTest, TextsCrossAsGb18030WithCrLfLineBreaks) {
   } cases[] = {
       {"中\n😀", "\xD6\xD0\r\n\x94\x39\xFC\x36"},
       {"", ""},
+      {QString::fromUtf8("a\0b", 3), std::string("a\0b", 3)},  // a NUL ends nothing
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.engine);
