@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "gen/markers.h"
 #include "ui/control_text.h"
 #include "ui/integer_filter.h"
+#include "ui/large_text.h"
 #include "ui/multi_line_edit.h"
 #include "ui/save_to_file.h"
 #include "ui/start_conversion.h"
@@ -114,19 +114,13 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
 }
 
 std::string MainWindow::GetText(EditBox box) const {
-  if (const QPlainTextEdit* lines = MultiLineBox(box)) {
-    // The raw text keeps no-break spaces, as the selection does, so the two still match.
-    return ToEngineText(lines->document()->toRawText());
-  }
+  if (const MultiLineEdit* lines = MultiLineBox(box)) return EngineTextOfUtf8(lines->TextBytes());
   return ToEngineText(SingleLineBox(box)->text());
 }
 
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
-    lines->ReplaceText(FromEngineText(text));
-    lines->moveCursor(QTextCursor::Start);
-    lines->verticalScrollBar()->setValue(0);
-    lines->horizontalScrollBar()->setValue(0);
+    lines->ReplaceText(Utf8OfEngineText(text));
     return;
   }
   QLineEdit* line = SingleLineBox(box);
@@ -135,8 +129,9 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {
-  if (const QPlainTextEdit* lines = MultiLineBox(box)) {
-    return ToEngineText(lines->textCursor().selectedText());
+  if (const MultiLineEdit* lines = MultiLineBox(box)) {
+    const QByteArray selected = lines->SelectedBytes();
+    return EngineTextOfUtf8(std::string_view(selected.constData(), selected.size()));
   }
   return ToEngineText(SingleLineBox(box)->selectedText());
 }
@@ -146,7 +141,7 @@ bool MainWindow::IsTicked() const {
 }
 
 void MainWindow::SelectAll(EditBox box) {
-  if (QPlainTextEdit* lines = MultiLineBox(box)) {
+  if (MultiLineEdit* lines = MultiLineBox(box)) {
     lines->selectAll();
     return;
   }
@@ -187,7 +182,7 @@ void MainWindow::AddSaveCommand() {
   connect(save, &QAction::triggered, this, [this] { SaveOutputToFile(*this); });
   output_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(output_, &QWidget::customContextMenuRequested, this, [this, save](QPoint position) {
-    std::unique_ptr<QMenu> menu(output_->createStandardContextMenu(position));
+    std::unique_ptr<QMenu> menu(output_->CreateContextMenu());
     menu->addSeparator();
     menu->addAction(save);
     menu->exec(output_->viewport()->mapToGlobal(position));
@@ -199,10 +194,8 @@ MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geo
   auto* box = new MultiLineEdit(this);
   box->setObjectName(name);
   box->setGeometry(geometry);
-  box->setFont(font);
+  box->SetTextFont(font);
   box->setVerticalScrollBarPolicy(verticalBar);
-  box->setTabChangesFocus(true);
-  HideSelectionWithoutFocus(*box);
   return box;
 }
 

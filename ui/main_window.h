@@ -29,8 +29,10 @@ enum class EditBox {
   Rule2,     // 规则2
 };
 
-// The most output text a conversion may put into 转换后, in engine bytes: the control
-// holds it several times over, in other encodings and in its layout.
+// The most output text a conversion may put into 转换后, in engine bytes. On the way in it
+// is held a few times over (engine bytes, UTF-8, the box's own copy and line index): a run
+// just under this cap peaks at about 1.6 GiB and shows within 8 s, leaving room below
+// 2 GB and 15 s on a slower machine.
 inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 
 // The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).

@@ -1,40 +1,60 @@
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QStringView>
+#include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <string_view>
+
+#include "ui/wrap_choice.h"
+
+class QMenu;
 
 namespace kolvane {
 
-// Wrapping a line at word boundaries takes time that grows with the square of its length:
-// a line of 200,000 characters takes seconds, one of a million most of a minute. Up to
-// this length it takes a few tens of milliseconds.
-inline constexpr qsizetype kLongestWordWrappedLine = 20000;
-
-// Characters in the longest line of the text.
-qsizetype LongestLineLength(QStringView text);
-
-// A multi-line edit box that wraps its lines at its width, at word boundaries as long as
-// that stays quick. A text with a longer line (a run without line breaks, a pasted file)
-// wraps at any character instead, which takes time in step with its length. While a box
-// holds such a line no caret blinks: Qt goes over the caret's whole line each time it
-// draws the caret, which for a line of a megabyte takes most of each blink.
-class MultiLineEdit : public QPlainTextEdit {
+// A multi-line edit box for texts of millions of lines: UTF-8 inside, "\r\n" line breaks,
+// no margins, plain text. It wraps its lines at its width only when some line could be
+// wider than the box, at word boundaries as long as that stays quick and at any character
+// for a longer line; while it holds such a line no caret blinks. Tab and Shift+Tab move the
+// focus; Esc is left to the window. The selection is kept, and hidden, while the box lacks the
+// focus. Copies carry "\n" line breaks, as other programs expect.
+class MultiLineEdit : public QsciScintilla {
  public:
   explicit MultiLineEdit(QWidget* parent);
-  ~MultiLineEdit() override;
 
-  // Replaces the whole text, choosing how to wrap it.
-  void ReplaceText(const QString& text);
+  // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
+  // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
+  void ReplaceText(const QByteArray& utf8);
+  // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
+  // stays valid until the next change.
+  std::string_view TextBytes() const;
+  QByteArray SelectedBytes() const;
+  // The same with "\n" line breaks.
+  QString PlainText() const;
+  // The font of the text and of the widget, also when sized in pixels.
+  void SetTextFont(const QFont& font);
+  QString SelectedPlainText() const;
+  Wrap CurrentWrap() const { return wrap_; }
+  // The box's context menu, in the application's language; the caller owns it.
+  QMenu* CreateContextMenu();
 
  protected:
-  void insertFromMimeData(const QMimeData* source) override;
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
  private:
-  void WrapFor(QStringView text);
-  void SetLongLines(bool longLines);
-  static void SteadyCaretWhileLongLines(int change);
+  void Inserted(int position, int length, int linesAdded, const char* text);
+  int TextWidth() const;
+  void SetWrap(Wrap wrap);
 
-  bool longLines_ = false;
+  Wrap wrap_ = Wrap::None;
+  int widestAdvance_ = 0;
+  bool replacing_ = false;
 };
 
 }  // namespace kolvane

@@ -1,7 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <functional>
 #include <string>
@@ -23,8 +22,7 @@ TEST_F(WindowTest, ConvertsWhatWasTypedIntoTheBoxes) {
   Click("换行");
   Click("按钮1");
 
-  EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(),
-            QStringLiteral("第-1行：x\n第0行：x\n第1行：x\n"));
+  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("第-1行：x\n第0行：x\n第1行：x\n"));
   // 第 B5DA, 行 D0D0, ： A3BA.
   EXPECT_EQ(Window().GetText(EditBox::Output),
             "\xB5\xDA-1\xD0\xD0\xA3\xBAx\r\n"
@@ -99,7 +97,7 @@ TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) {
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].message,
               "输出内容超过窗口可显示的上限（9.53674e-06 MiB）。是否将全部结果保存到文件？");
-    EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), "a8ba9ba10b");
+    EXPECT_EQ(Lines("转换后")->PlainText(), "a8ba9ba10b");
     EXPECT_EQ(FocusName(), "按钮1");
     EXPECT_EQ(fileDialogs_, 0);  // answered 取消
   }
@@ -130,7 +128,7 @@ TEST_F(WindowTest, CharactersOutsideGbkComeBackUnchanged) {
     Window().SetText(EditBox::End, "2");
     Click("按钮1");
 
-    EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(),
+    EXPECT_EQ(Lines("转换后")->PlainText(),
               outside + "1" + outside + "ERR" + outside + "2" + outside + "ERR");
     // The rule reaches the engine intact and, like any text that is not arithmetic,
     // has the value ERR.

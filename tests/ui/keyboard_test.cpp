@@ -1,7 +1,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+
+#include <utility>
 
 #include "window_fixture.h"
 
@@ -32,6 +33,22 @@ TEST_F(WindowTest, TabAndShiftTabCycleThroughTheTabOrder) {
   EXPECT_EQ(Window().GetText(EditBox::Output), "");
 }
 
+TEST_F(WindowTest, TabInAMultiLineBoxWithTextMovesTheFocusOnly) {
+  for (const auto& [name, box] :
+       {std::pair{"原始", EditBox::Template}, {"转换后", EditBox::Output}}) {
+    SCOPED_TRACE(name);
+    Window().SetText(box, "ab\r\ncd");
+    Control(name)->setFocus();
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Tab);
+    EXPECT_NE(FocusName(), name);
+    Control(name)->setFocus();
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(FocusName(), name);
+    EXPECT_EQ(Window().GetText(box), "ab\r\ncd");
+  }
+}
+
 TEST_F(WindowTest, ReactivationGivesTheFocusBackToTheLastControl) {
   Control("规则1")->setFocus();
   SwitchAwayAndBack();
@@ -45,10 +62,7 @@ TEST_F(WindowTest, EnterChangesNothingOutsideTheMultiLineBoxes) {
   Window().SetText(EditBox::Start, "1");
   Window().SetText(EditBox::End, "2");
   Window().SetText(EditBox::Output, "out");
-  auto* templateBox = Control<QPlainTextEdit>("原始");
-  QTextCursor selection = templateBox->textCursor();
-  selection.setPosition(1, QTextCursor::KeepAnchor);
-  templateBox->setTextCursor(selection);
+  Select("原始", 0, 1);
 
   for (const QString& name : kTabOrder) {
     if (name == "原始" || name == "转换后") continue;

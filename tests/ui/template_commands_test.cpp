@@ -1,6 +1,7 @@
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
+
+#include "ui/control_text.h"
 
 #include "window_fixture.h"
 
@@ -40,31 +41,26 @@ TEST_F(WindowTest, MarkerButtonsRewriteTheTemplateAndFillEmptyRules) {
   for (const CommandCase& c : kCases) {
     SCOPED_TRACE(c.what);
     Open();
-    auto* templateBox = Control<QPlainTextEdit>("原始");
-    templateBox->setPlainText(c.templateText);
+    Window().SetText(EditBox::Template, ToEngineText(c.templateText));
     Control<QLineEdit>("规则1")->setText(c.rule1);
     Control<QLineEdit>("规则2")->setText(c.rule2);
-    QTextCursor selection = templateBox->textCursor();
-    selection.setPosition(c.anchor);
-    selection.setPosition(c.position, QTextCursor::KeepAnchor);
-    templateBox->setTextCursor(selection);
+    Select("原始", c.anchor, c.position);
 
     for (int click = 0; click < c.clicks; ++click) Click(c.button);
 
-    EXPECT_EQ(templateBox->toPlainText(), c.expectedTemplate);
+    EXPECT_EQ(Lines("原始")->PlainText(), c.expectedTemplate);
     EXPECT_EQ(Control<QLineEdit>("规则1")->text(), c.expectedRule1);
     EXPECT_EQ(Control<QLineEdit>("规则2")->text(), c.expectedRule2);
-    EXPECT_FALSE(templateBox->textCursor().hasSelection());
-    EXPECT_EQ(templateBox->textCursor().position(), 0);
+    EXPECT_FALSE(Lines("原始")->hasSelectedText());
+    EXPECT_EQ(CaretPosition("原始"), 0);
     EXPECT_EQ(FocusName(), c.button);
   }
 }
 
 TEST_F(WindowTest, MovingIntoTheOutputSelectsAllOfIt) {
-  auto* output = Control<QPlainTextEdit>("转换后");
   const auto expectAllSelected = [&] {
     EXPECT_EQ(FocusName(), "转换后");
-    EXPECT_EQ(output->textCursor().selectedText(), QStringLiteral("l1\u2029l2"));
+    EXPECT_EQ(Lines("转换后")->SelectedPlainText(), QStringLiteral("l1\nl2"));
   };
   Window().SetText(EditBox::Output, "l1\r\nl2");
   Control("结束")->setFocus();
@@ -85,7 +81,7 @@ TEST_F(WindowTest, AnEmptyOutputHasNothingToSelect) {
   Control("结束")->setFocus();
   Press(Qt::Key_Tab);
   EXPECT_EQ(FocusName(), "转换后");
-  EXPECT_FALSE(Control<QPlainTextEdit>("转换后")->textCursor().hasSelection());
+  EXPECT_FALSE(Lines("转换后")->hasSelectedText());
 }
 
 }  // namespace

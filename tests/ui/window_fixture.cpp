@@ -28,6 +28,20 @@ void WindowTest::Open(std::uint64_t maxOutputBytes) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 }
 
+void WindowTest::Select(const QString& name, int anchor, int caret) const {
+  MultiLineEdit* box = Lines(name);
+  const QString text = box->PlainText();
+  const auto bytesBefore = [&text](int characters) {
+    const QString before = text.left(characters);
+    return static_cast<long>(before.toUtf8().size() + before.count(u'\n'));
+  };
+  box->SendScintilla(QsciScintillaBase::SCI_SETSEL, bytesBefore(anchor), bytesBefore(caret));
+}
+
+long WindowTest::CaretPosition(const QString& name) const {
+  return Lines(name)->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+}
+
 void WindowTest::Click(const QString& name) {
   QWidget* control = Control(name);
   ASSERT_NE(control, nullptr);

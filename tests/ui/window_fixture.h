@@ -15,6 +15,7 @@
 #include "ui/file_chooser.h"
 #include "ui/main_window.h"
 #include "ui/message_display.h"
+#include "ui/multi_line_edit.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -80,6 +81,14 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;
   }
+
+  // 原始 or 转换后.
+  MultiLineEdit* Lines(const QString& name) const { return Control<MultiLineEdit>(name); }
+  // Selects from `anchor` to `caret` in a multi-line box, both counted in characters of its
+  // text with "\n" line breaks.
+  void Select(const QString& name, int anchor, int caret) const;
+  // The caret's place in a multi-line box, in bytes of its text.
+  long CaretPosition(const QString& name) const;
 
   void Click(const QString& name);
   // Key presses go to the focus widget, as they would from the keyboard.

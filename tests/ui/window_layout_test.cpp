@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -14,7 +13,7 @@ namespace kolvane::testing {
 namespace {
 
 QString TextOf(const QWidget& control) {
-  if (auto* box = qobject_cast<const QPlainTextEdit*>(&control)) return box->toPlainText();
+  if (auto* box = qobject_cast<const QsciScintilla*>(&control)) return box->text();
   if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
   if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
@@ -32,11 +31,11 @@ struct ControlCase {
 };
 
 const ControlCase kControls[] = {
-    {"原始", "QPlainTextEdit", {8, 8, 336, 504}, "", Font::TwentyPixel},
+    {"原始", "QsciScintilla", {8, 8, 336, 504}, "", Font::TwentyPixel},
     {"按钮1", "QPushButton", {352, 248, 136, 104}, "开始转换", Font::Default},
     {"开始", "QLineEdit", {392, 8, 88, 32}, "", Font::TwentyPixel},
     {"结束", "QLineEdit", {392, 56, 88, 32}, "", Font::TwentyPixel},
-    {"转换后", "QPlainTextEdit", {496, 8, 368, 504}, "", Font::Default},
+    {"转换后", "QsciScintilla", {496, 8, 368, 504}, "", Font::Default},
     {"按钮2", "QPushButton", {352, 105, 136, 32}, "插入替换（标识）符", Font::Default},
     {"换行", "QCheckBox", {354, 193, 134, 40}, "是否换行[打勾换行]", Font::Default},
     {"按钮3", "QPushButton", {352, 152, 136, 32}, "选中部分替换_|_", Font::Default},
@@ -126,7 +125,7 @@ TEST_F(WindowTest, StartsEmptyWithTheCaretInTheTemplate) {
   }
   EXPECT_FALSE(Window().IsTicked());
   EXPECT_EQ(FocusName(), "原始");
-  EXPECT_EQ(Control<QPlainTextEdit>("原始")->textCursor().position(), 0);
+  EXPECT_EQ(CaretPosition("原始"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 
 #include "window_fixture.h"
 
@@ -14,11 +14,12 @@ TEST_F(WindowTest, TextsCrossAsGb18030WithCrLfLineBreaks) {
   } cases[] = {
       {"中\n😀", "\xD6\xD0\r\n\x94\x39\xFC\x36"},
       {"", ""},
+      {QString::fromUtf8("a\0b", 3), std::string("a\0b", 3)},  // a NUL ends nothing
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.engine);
     Window().SetText(EditBox::Template, expected.engine);
-    EXPECT_EQ(Control<QPlainTextEdit>("原始")->toPlainText(), expected.control);
+    EXPECT_EQ(Lines("原始")->PlainText(), expected.control);
     EXPECT_EQ(Window().GetText(EditBox::Template), expected.engine);
   }
   // Typed soft line breaks (Shift+Enter) count as line breaks too.
@@ -27,6 +28,23 @@ TEST_F(WindowTest, TextsCrossAsGb18030WithCrLfLineBreaks) {
   Press(Qt::Key_Return, Qt::ShiftModifier);
   Type("b");
   EXPECT_EQ(Window().GetText(EditBox::Template), "a\r\nb");
+}
+
+TEST_F(WindowTest, TheBoxesHoldCrLfAndGiveItBackOnce) {
+  Type("a");
+  Press(Qt::Key_Return);
+  Type("b");
+  EXPECT_EQ(Lines("原始")->text(), "a\r\nb");
+  EXPECT_EQ(Window().GetText(EditBox::Template), "a\r\nb");
+  Window().SelectAll(EditBox::Template);
+  EXPECT_EQ(Window().GetSelectedText(EditBox::Template), "a\r\nb");
+  // Other programs get "\n" from a copy; any pasted line break becomes CR LF.
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\nb");
+  QGuiApplication::clipboard()->setText("c\r\nd\ne");
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Lines("原始")->text(), "c\r\nd\r\ne");
+  EXPECT_EQ(Window().GetText(EditBox::Template), "c\r\nd\r\ne");
 }
 
 TEST_F(WindowTest, EveryCharacterCrossesAndABrokenOneIsReplaced) {
@@ -38,10 +56,10 @@ TEST_F(WindowTest, EveryCharacterCrossesAndABrokenOneIsReplaced) {
   Window().SetText(EditBox::Output,
                    "a\xA6\xD9"
                    "b");
-  EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), QStringLiteral("a\uE78Db"));
+  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("a\uE78Db"));
   // A four-byte character cut in half, as a replacement inside the engine can leave it.
   Window().SetText(EditBox::Output, "A\x81\x30_|_B");
-  EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), QStringLiteral("A\uFFFD0_|_B"));
+  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("A\uFFFD0_|_B"));
 }
 
 TEST_F(WindowTest, SetTextResetsSelectionCaretAndView) {
@@ -49,15 +67,15 @@ TEST_F(WindowTest, SetTextResetsSelectionCaretAndView) {
   for (int line = 0; line < 200; ++line) lines += "line " + std::to_string(line) + "\r\n";
   for (const char* name : {"原始", "转换后"}) {
     SCOPED_TRACE(name);
-    auto* box = Control<QPlainTextEdit>(name);
-    box->setPlainText(QString::fromStdString(lines));
+    MultiLineEdit* box = Lines(name);
+    box->setText(QString::fromStdString(lines));
     box->selectAll();
-    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    ASSERT_GT(box->verticalScrollBar()->value(), 0);
+    box->setFirstVisibleLine(150);
+    ASSERT_GT(box->firstVisibleLine(), 0);
     Window().SetText(name == QString("原始") ? EditBox::Template : EditBox::Output, lines);
-    EXPECT_FALSE(box->textCursor().hasSelection());
-    EXPECT_EQ(box->textCursor().position(), 0);
-    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(CaretPosition(name), 0);
+    EXPECT_EQ(box->firstVisibleLine(), 0);
   }
   auto* start = Control<QLineEdit>("开始");
   start->setText(QString(100, u'9'));
@@ -70,10 +88,7 @@ TEST_F(WindowTest, SetTextResetsSelectionCaretAndView) {
 TEST_F(WindowTest, TheTemplateSelectionOutlivesTheFocus) {
   Window().SetText(EditBox::Template, "a\r\nbc");
   EXPECT_EQ(Window().GetSelectedText(EditBox::Template), "");
-  auto* templateBox = Control<QPlainTextEdit>("原始");
-  QTextCursor selection = templateBox->textCursor();
-  selection.setPosition(3, QTextCursor::KeepAnchor);
-  templateBox->setTextCursor(selection);
+  Select("原始", 0, 3);
   Press(Qt::Key_Tab);
   EXPECT_EQ(FocusName(), "按钮1");
   EXPECT_EQ(Window().GetSelectedText(EditBox::Template), "a\r\nb");

@@ -1,0 +1,51 @@
+#include "ui/wrap_choice.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace kolvane {
+
+std::size_t LongestLineLength(std::string_view utf8) {
+  std::size_t longest = 0;
+  std::size_t lineStart = 0;
+  while (lineStart <= utf8.size()) {
+    const void* found = std::memchr(utf8.data() + lineStart, '\n', utf8.size() - lineStart);
+    const std::size_t lineEnd =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - utf8.data())
+              : utf8.size();
+    std::size_t length = lineEnd - lineStart;
+    if (found && length > 0 && utf8[lineEnd - 1] == '\r') --length;
+    longest = std::max(longest, length);
+    lineStart = lineEnd + 1;
+  }
+  return longest;
+}
+
+int WidestAdvance(std::string_view utf8, const QFontMetrics& font, int tabWidth) {
+  std::array<bool, 256> present{};
+  for (const char byte : utf8) present[static_cast<unsigned char>(byte)] = true;
+  int widest = 0;
+  for (int byte = 0; byte < 128; ++byte) {
+    if (!present[byte]) continue;
+    if (byte == '\t') {
+      widest = std::max(widest, tabWidth * font.horizontalAdvance(u' '));
+    } else if (byte >= ' ') {
+      widest = std::max(widest, font.horizontalAdvance(QChar(byte)));
+    }
+  }
+  const bool beyondAscii =
+      std::any_of(present.begin() + 128, present.end(), [](bool p) { return p; });
+  return beyondAscii ? std::max(widest, font.maxWidth()) : widest;
+}
+
+Wrap ChooseWrap(std::size_t longestLine, int widestAdvance, int width) {
+  if (longestLine > kLongestWordWrappedLine) return Wrap::Anywhere;
+  const auto widest = static_cast<std::size_t>(std::max(widestAdvance, 0));
+  return longestLine * widest > static_cast<std::size_t>(std::max(width, 0)) ? Wrap::Words
+                                                                             : Wrap::None;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,35 @@
+#pragma once
+
+// How a box wraps its text. Wrapping lays out every line, which for a million lines takes
+// seconds; lines that cannot reach the box's width need no wrapping at all.
+
+#include <QFontMetrics>
+
+#include <cstddef>
+#include <string_view>
+
+namespace kolvane {
+
+enum class Wrap {
+  None,      // no line can be as wide as the box
+  Words,     // at word boundaries
+  Anywhere,  // at any character: some line is too long for word boundaries to stay quick
+};
+
+// Wrapping a line at word boundaries takes time that grows with its length for each of its
+// rows; up to this length it takes a few tens of milliseconds.
+inline constexpr std::size_t kLongestWordWrappedLine = 20000;
+
+// Bytes in the longest line of UTF-8 text with "\n" (or "\r\n") line breaks.
+std::size_t LongestLineLength(std::string_view utf8);
+
+// An upper bound, in pixels, on how far one byte of the UTF-8 text can advance in `font`:
+// the widest of its ASCII characters (a tab as a full tab stop), and the font's widest
+// glyph once the text holds anything else.
+int WidestAdvance(std::string_view utf8, const QFontMetrics& font, int tabWidth);
+
+// The wrap a text needs whose longest line and widest advance are given, in a box whose
+// text area is `width` pixels wide.
+Wrap ChooseWrap(std::size_t longestLine, int widestAdvance, int width);
+
+}  // namespace kolvane
