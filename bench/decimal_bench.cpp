@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 namespace kolvane {
 namespace {

@@ -1,19 +1,20 @@
-#include "eval/direct_evaluation.h"
+#include "eval/direct/direct_evaluation.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "eval/evaluate.h"
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/evaluation_scope.h"
 
 namespace kolvane {
 namespace {
 
 // The direct path alone, with an allowance of its own.
 bool EvaluatesDirectly(std::string_view expression, std::string& out) {
-  StartEvaluationWork();
-  return TryEvaluateDirectly(expression, 11, out);
+  EvaluationScope scope;
+  return TryEvaluateDirectly(expression, scope, out);
 }
 
 // Texts the direct path answers itself, invalid ones included.

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "eval/evaluate.h"
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/evaluation_scope.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string expression(reinterpret_cast<const char*>(data), size);
   const std::string fast = kolvane::Evaluate(expression);
-  const std::string rewritten = kolvane::EvaluateByRewriting(expression);
+  kolvane::EvaluationScope scope;
+  const std::string rewritten = kolvane::RunRewritingPipeline(expression, scope);
   // Rewriting alone gives up sooner on texts that values of many thousand digits fill.
-  if (fast != rewritten && !kolvane::RewritingWorkExhausted()) std::abort();
+  if (fast != rewritten && !scope.RewritingWorkExhausted()) std::abort();
   if (fast != "ERR" && !kolvane::IsNumberText(fast)) std::abort();
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "eval/direct_evaluation.h"
+#include "eval/direct/direct_evaluation.h"
 
 #include <array>
 #include <charconv>
@@ -6,18 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "eval/decimal.h"
-#include "eval/evaluation_work.h"
-#include "eval/evaluator_settings.h"
-#include "eval/operator_arithmetic.h"
-#include "eval/whole_arithmetic.h"
+#include "eval/decimal/decimal.h"
+#include "eval/decimal/digit.h"
+#include "eval/shared/evaluator_constants.h"
+#include "eval/shared/operator_rules.h"
+#include "eval/direct/whole_number_operators.h"
 
 namespace kolvane {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsSign(char c) {
   return c == '+' || c == '-';
 }
@@ -66,7 +63,7 @@ struct WholeNumbers {
     const auto value = static_cast<std::int64_t>(number.magnitude);
     return number.negative ? -value : value;
   }
-  static Value Apply(char op, std::int64_t left, std::int64_t right, std::int32_t) {
+  static Value Apply(char op, std::int64_t left, std::int64_t right, EvaluationScope&) {
     return ApplyWholeOperator(op, left, right);
   }
   // Negating zero writes "-0", which only the exact numbers hold.
@@ -96,9 +93,9 @@ struct ExactNumbers {
     if (!value.FromText(text)) return std::nullopt;
     return value;
   }
-  static Value Apply(char op, const Decimal& left, const Decimal& right, std::int32_t scale) {
+  static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
     const double exponent = op == '^' ? ExponentValue(right) : 0.0;
-    auto result = ApplyOperator(op, left, right, exponent, scale);
+    auto result = ApplyOperator(op, left, right, exponent, scope);
     if (result) result->DropSurplusFraction();
     return result;
   }
@@ -116,9 +113,9 @@ class DirectEvaluator {
  public:
   using Value = typename Numbers::Value;
 
-  DirectEvaluator(std::string_view text, std::int32_t scale)
+  DirectEvaluator(std::string_view text, EvaluationScope& scope)
       : text_(text),
-        scale_(scale),
+        scope_(scope),
         groups_(ThreadStacks().groups),
         pending_(ThreadStacks().pending) {}
   // Leaves the stacks empty, and lets go of the memory a deeply nested text took.
@@ -185,7 +182,7 @@ class DirectEvaluator {
 
   Value Apply(char op, const Value& left, const Value& right) {
     computed_ = true;
-    Value result = Numbers::Apply(op, *left, *right, scale_);
+    Value result = Numbers::Apply(op, *left, *right, scope_);
     operationFailed_ = !result && Numbers::kFailureIsFinal;
     return result;
   }
@@ -321,7 +318,7 @@ class DirectEvaluator {
   }
 
   std::string_view text_;
-  std::int32_t scale_;
+  EvaluationScope& scope_;
   std::size_t pos_ = 0;
   std::vector<Group>& groups_;   // the whole text first, the innermost open group last
   std::vector<Value>& pending_;  // left operands waiting for their right ones, in order
@@ -330,8 +327,8 @@ class DirectEvaluator {
 };
 
 template <class Numbers>
-bool TryEvaluateWith(std::string_view expression, std::int32_t scale, std::string& out) {
-  DirectEvaluator<Numbers> evaluator(expression, scale);
+bool TryEvaluateWith(std::string_view expression, EvaluationScope& scope, std::string& out) {
+  DirectEvaluator<Numbers> evaluator(expression, scope);
   auto value = evaluator.Run();
   if (value) {
     Numbers::AppendText(out, *value);
@@ -357,12 +354,12 @@ bool IsValidExpression(std::string_view text) {
   return IsDigit(text.back()) || text.back() == ')';
 }
 
-bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out) {
+bool TryEvaluateDirectly(std::string_view expression, EvaluationScope& scope, std::string& out) {
   // Every text the readers take is valid, so validation waits until they give up. A "+"
   // or stacked signs before "(" fold with the group's value, or not, in ways best left to
   // the pipeline; so does a lone number's typed form.
-  if (TryEvaluateWith<WholeNumbers>(expression, scale, out) ||
-      TryEvaluateWith<ExactNumbers>(expression, scale, out)) {
+  if (TryEvaluateWith<WholeNumbers>(expression, scope, out) ||
+      TryEvaluateWith<ExactNumbers>(expression, scope, out)) {
     return true;
   }
   if (IsValidExpression(expression)) return false;
