@@ -23,7 +23,7 @@ void AppendEvaluation(std::string& out, std::string_view expression,
   // One scope for the whole evaluation: a path that gives up on the text's shape leaves
   // the next only what it did not spend.
   EvaluationScope scope(scale.value_or(kDefaultDivisionScale));
-  if (!TryEvaluateDirectly(expression, scope, out)) {
+  if (EvaluateDirectly(expression, scope, out) != Handover::kNone) {
     out.append(RunRewritingPipeline(expression, scope));
   }
 }

@@ -79,7 +79,8 @@ class Decimal {
   Decimal(bool negative, Limbs limbs, std::int32_t fractionLimbs);
 
   static Decimal AddSigned(const Decimal& a, const Decimal& b, bool bNegative);
-  // p of the division rules, for operands that the rules before it leave.
+  // The fraction digits p a true division keeps: the most of the scale, W(a) - W(b), and
+  // E(b) - E(a), for operands that are not zero, not a unit divisor and not equal.
   static std::int64_t KeptFractionDigits(const Decimal& a, const Decimal& b, std::int32_t scale);
   // floor(|a| * 10^p / |b|) * 10^(9 * limbs - p), the digits of a quotient at W = 9 * limbs.
   static Limbs QuotientLimbs(const Decimal& a, const Decimal& b, std::int64_t p,
@@ -96,7 +97,7 @@ class Decimal {
   // >= W; nullopt when x is not small or that passes 128 bits.
   std::optional<Uint128> SmallMagnitudeAt(std::int64_t digits) const;
   bool IsUnitMagnitude() const;
-  // E of the division rules: the position of the leading digit, 1 for 5, 0 for 0.5, -1 for 0.05.
+  // E: the position of the leading digit, 1 for 5, 0 for 0.5, -1 for 0.05.
   std::int64_t LeadingDigitPosition() const;
   // Digits ToText writes, the sign not counted.
   std::size_t TextDigitCount() const;

@@ -1,4 +1,4 @@
-// Checks that Evaluate, with its direct path, gives exactly the bytes that evaluation by
+// Checks that Evaluate, with its direct evaluator, gives exactly the bytes that evaluation by
 // rewriting gives, on generated expressions and on fixed ones.
 // Usage: differential_test [--count N] [--seed S]
 
@@ -20,7 +20,9 @@ long long directlyEvaluated = 0;
 bool Agrees(const std::string& expression) {
   std::string directOnly;
   kolvane::EvaluationScope directScope;
-  if (kolvane::TryEvaluateDirectly(expression, directScope, directOnly)) ++directlyEvaluated;
+  if (kolvane::EvaluateDirectly(expression, directScope, directOnly) == kolvane::Handover::kNone) {
+    ++directlyEvaluated;
+  }
   const std::string direct = kolvane::Evaluate(expression);
   kolvane::EvaluationScope rewritingScope;
   const std::string rewritten = kolvane::RunRewritingPipeline(expression, rewritingScope);
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
     if (!Agrees(generator.Next())) ++failures;
   }
   std::printf(
-      "%lld expressions from seed %llu, %lld of them taken by the direct path: %lld mismatches\n",
+      "%lld expressions from seed %llu, %lld of them taken by the direct evaluator: %lld "
+      "mismatches\n",
       count, seed, directlyEvaluated, failures);
   return failures == 0 ? 0 : 1;
 }

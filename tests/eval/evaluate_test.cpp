@@ -241,7 +241,7 @@ std::uint64_t CostlyTermCost() {
 
 TEST(EvaluateTest, GivesOneAllowanceToAnEvaluation) {
   // Over half an allowance: an unclosed "(" is only found at the end, after the direct
-  // path did the work, and rewriting then has too little left to do it again.
+  // evaluator did the work, and rewriting then has too little left to do it again.
   const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermCost()) + 1;
   ASSERT_LE(terms * CostlyTermCost(), kArithmeticWorkLimit);
   const std::string sum = Repeated(kCostlyTerm, terms, "+");
