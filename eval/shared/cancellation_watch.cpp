@@ -1,22 +1,14 @@
 #include "eval/shared/cancellation_watch.h"
 
 namespace kolvane {
-namespace {
 
-thread_local const std::atomic<bool>* watched = nullptr;
-
-}  // namespace
-
-CancellationWatch::CancellationWatch(const std::atomic<bool>& cancelled) : previous_(watched) {
-  watched = &cancelled;
+CancellationWatch::CancellationWatch(const std::atomic<bool>& cancelled)
+    : previous_(cancellation_internal::watched) {
+  cancellation_internal::watched = &cancelled;
 }
 
 CancellationWatch::~CancellationWatch() {
-  watched = previous_;
-}
-
-const std::atomic<bool>* WatchedCancellation() {
-  return watched;
+  cancellation_internal::watched = previous_;
 }
 
 }  // namespace kolvane

@@ -19,7 +19,14 @@ class CancellationWatch {
   const std::atomic<bool>* previous_;
 };
 
-// The flag of this thread's innermost CancellationWatch; null while none lives.
-const std::atomic<bool>* WatchedCancellation();
+namespace cancellation_internal {
+inline thread_local const std::atomic<bool>* watched = nullptr;
+}  // namespace cancellation_internal
+
+// The flag of this thread's innermost CancellationWatch; null while none lives. Read once
+// per evaluation, so it stays inline.
+inline const std::atomic<bool>* WatchedCancellation() {
+  return cancellation_internal::watched;
+}
 
 }  // namespace kolvane

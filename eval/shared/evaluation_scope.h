@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "eval/shared/cancellation_watch.h"
 #include "eval/shared/evaluator_constants.h"
 
 namespace kolvane {
@@ -38,7 +39,8 @@ class EvaluationScope {
  public:
   // Both allowances in full; every spending is refused once the flag of this thread's
   // CancellationWatch, if one lives now, is set.
-  explicit EvaluationScope(std::int32_t scale = kDefaultDivisionScale);
+  explicit EvaluationScope(std::int32_t scale = kDefaultDivisionScale)
+      : divisionScale(scale), cancellation_(WatchedCancellation()) {}
   EvaluationScope(const EvaluationScope&) = delete;
   EvaluationScope& operator=(const EvaluationScope&) = delete;
 

@@ -75,7 +75,8 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
     case '/':
       return BoundedDivide(left, right, scope);
     case '%':
-      if (right.IsZero() || !scope.SpendArithmeticWork(RemainderCost(left, right))) return std::nullopt;
+      if (right.IsZero() || !scope.SpendArithmeticWork(RemainderCost(left, right)))
+        return std::nullopt;
       return Decimal::Remainder(left, right);
     case '^':
       return RaisePower(left, exponent, scope);
