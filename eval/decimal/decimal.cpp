@@ -423,7 +423,8 @@ std::size_t Decimal::MinimumProductDigits(const Decimal& a, const Decimal& b) {
       std::max<std::int64_t>(a.LeadingDigitPosition() + b.LeadingDigitPosition() - 1, 1);
   const std::size_t zeroLimbsA = LowZeroLimbCount(a.limbs_);
   const std::size_t zeroLimbsB = LowZeroLimbCount(b.limbs_);
-  const std::uint64_t lowest = std::uint64_t{a.limbs_[zeroLimbsA]} * b.limbs_[zeroLimbsB] % kLimbBase;
+  const std::uint64_t lowest =
+      std::uint64_t{a.limbs_[zeroLimbsA]} * b.limbs_[zeroLimbsB] % kLimbBase;
   if (lowest == 0) return static_cast<std::size_t>(integerDigits);
   const auto zeros = static_cast<std::int64_t>(kLimbDigits * (zeroLimbsA + zeroLimbsB)) +
                      TrailingZeroCount(static_cast<std::uint32_t>(lowest));

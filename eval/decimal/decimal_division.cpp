@@ -55,7 +55,8 @@ bool SubtractMultiple(std::uint32_t* window, const Limbs& divisor, std::uint64_t
 
 void AddBack(std::uint32_t* window, const Limbs& divisor) {
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < divisor.size(); ++i) window[i] = AddLimbs(window[i], divisor[i], carry);
+  for (std::size_t i = 0; i < divisor.size(); ++i)
+    window[i] = AddLimbs(window[i], divisor[i], carry);
   window[divisor.size()] = static_cast<std::uint32_t>((window[divisor.size()] + carry) % kLimbBase);
 }
 

@@ -12,7 +12,8 @@ namespace {
 // sum = x + y for x no shorter than y; sum has one limb more than x.
 void AddInto(ConstLimbSpan x, ConstLimbSpan y, LimbSpan sum) {
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) sum[i] = AddLimbs(x[i], i < y.size() ? y[i] : 0, carry);
+  for (std::size_t i = 0; i < x.size(); ++i)
+    sum[i] = AddLimbs(x[i], i < y.size() ? y[i] : 0, carry);
   sum[x.size()] = carry;
 }
 

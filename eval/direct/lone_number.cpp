@@ -8,8 +8,7 @@ namespace kolvane {
 namespace {
 
 bool IsDigitText(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), IsDigit);
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 bool IsUnsignedNumber(std::string_view text) {

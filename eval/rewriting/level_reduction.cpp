@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "eval/decimal/decimal.h"
-#include "eval/shared/operator_rules.h"
 #include "eval/rewriting/pattern.h"
 #include "eval/rewriting/sign_folding.h"
+#include "eval/shared/operator_rules.h"
 #include "gen/text/byte_text.h"
 
 namespace kolvane {
@@ -58,8 +58,7 @@ void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationSc
       return;
     }
     const double exponent = op == "^" ? ExponentValue(rightText) : 0.0;
-    const std::optional<Decimal> result =
-        ApplyOperator(op.front(), left, right, exponent, scope);
+    const std::optional<Decimal> result = ApplyOperator(op.front(), left, right, exponent, scope);
     if (!result) {
       scope.evaluationFailed = true;
       return;
