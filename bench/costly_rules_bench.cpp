@@ -34,7 +34,7 @@ const CostlyRule kShortRules[] = {
     {"remainders, rewriting only", Filled("(", "9^99999%7^50000", "+", 1000)},
     {"wide remainders", Filled("", "(9^99999+0.1^99998)%7^50000", "+", 1000)},
     {"small values, rewriting only", Filled("(", "12*3-4", "+", 1000)},
-    // The direct path does nearly an allowance of work before it meets the unclosed "(",
+    // The direct evaluator does nearly an allowance of work before it meets the unclosed "(",
     // and rewriting gets only what is left.
     {"one allowance over both paths", Filled("(", "(9^99999%7)", "+", 24 * 12)},
     {"negative power of a base below 1", "0.5^-99999"},

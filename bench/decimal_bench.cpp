@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 namespace kolvane {
 namespace {
@@ -113,7 +113,7 @@ Decimal Canonical(Decimal value) {
   return value;
 }
 
-// One evaluation of a rule as the direct path runs it: read the operands, compute, make each
+// One evaluation of a rule as the direct evaluator runs it: read the operands, compute, make each
 // result canonical and write the last one out.
 template <typename Rule>
 void RunRule(benchmark::State& state, Rule rule) {

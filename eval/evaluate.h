@@ -7,23 +7,18 @@
 
 namespace kolvane {
 
-// The value of a rule expression as a number text, or "ERR". Sets divisionScale to
-// `scale`, or to 11 when none is given.
+// The evaluator's entry: the value of a rule expression as a number text, or "ERR". Each
+// call is one evaluation with its own scope (eval/shared/evaluation_scope.h): its
+// divisions keep `scale` digits, or 11 when none is given, and its work is bounded.
+// The direct evaluator takes the common shapes; the rewriting pipeline the rest.
 std::string Evaluate(std::string_view expression, std::optional<std::int32_t> scale = std::nullopt);
 
 // Evaluate, appended to `out`.
 void AppendEvaluation(std::string& out, std::string_view expression,
                       std::optional<std::int32_t> scale = std::nullopt);
 
-// Evaluate by rewriting the text alone: the reference that every faster path must match.
+// Evaluate by rewriting the text alone: the reference that the direct evaluator must match.
 std::string EvaluateByRewriting(std::string_view expression,
                                 std::optional<std::int32_t> scale = std::nullopt);
-
-// The steps of the rewriting evaluation, in the order Evaluate runs them.
-bool ValidateExpression(std::string_view text);
-std::string InsertImplicitMultiplication(std::string_view text);
-std::string ReduceParentheses(std::string_view text);
-std::string EvaluateFlat(std::string_view text);
-bool IsNumberText(std::string_view text);
 
 }  // namespace kolvane

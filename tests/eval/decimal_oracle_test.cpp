@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "decimal_oracle.h"
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 namespace kolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 #include <gtest/gtest.h>
 

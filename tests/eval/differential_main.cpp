@@ -1,4 +1,4 @@
-// Checks that Evaluate, with its direct path, gives exactly the bytes that evaluation by
+// Checks that Evaluate, with its direct evaluator, gives exactly the bytes that evaluation by
 // rewriting gives, on generated expressions and on fixed ones.
 // Usage: differential_test [--count N] [--seed S]
 
@@ -7,9 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "eval/direct_evaluation.h"
+#include "eval/direct/direct_evaluation.h"
 #include "eval/evaluate.h"
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/evaluation_scope.h"
 #include "expression_generator.h"
 
 namespace {
@@ -18,11 +19,14 @@ long long directlyEvaluated = 0;
 
 bool Agrees(const std::string& expression) {
   std::string directOnly;
-  kolvane::StartEvaluationWork();
-  if (kolvane::TryEvaluateDirectly(expression, 11, directOnly)) ++directlyEvaluated;
+  kolvane::EvaluationScope directScope;
+  if (kolvane::EvaluateDirectly(expression, directScope, directOnly) == kolvane::Handover::kNone) {
+    ++directlyEvaluated;
+  }
   const std::string direct = kolvane::Evaluate(expression);
-  const std::string rewritten = kolvane::EvaluateByRewriting(expression);
-  if (direct == rewritten || kolvane::RewritingWorkExhausted()) return true;
+  kolvane::EvaluationScope rewritingScope;
+  const std::string rewritten = kolvane::RunRewritingPipeline(expression, rewritingScope);
+  if (direct == rewritten || rewritingScope.RewritingWorkExhausted()) return true;
   std::printf("MISMATCH\n  expression: %s\n  evaluate:   %s\n  rewriting:  %s\n",
               expression.c_str(), direct.c_str(), rewritten.c_str());
   return false;
@@ -43,7 +47,8 @@ int main(int argc, char** argv) {
     if (!Agrees(generator.Next())) ++failures;
   }
   std::printf(
-      "%lld expressions from seed %llu, %lld of them taken by the direct path: %lld mismatches\n",
+      "%lld expressions from seed %llu, %lld of them taken by the direct evaluator: %lld "
+      "mismatches\n",
       count, seed, directlyEvaluated, failures);
   return failures == 0 ? 0 : 1;
 }

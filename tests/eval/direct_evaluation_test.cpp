@@ -1,22 +1,27 @@
-#include "eval/direct_evaluation.h"
+#include "eval/direct/direct_evaluation.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "eval/evaluate.h"
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/evaluation_scope.h"
 
 namespace kolvane {
 namespace {
 
-// The direct path alone, with an allowance of its own.
+// The direct evaluator alone, with a scope of its own.
+Handover EvaluateAlone(std::string_view expression, std::string& out) {
+  EvaluationScope scope;
+  return EvaluateDirectly(expression, scope, out);
+}
 bool EvaluatesDirectly(std::string_view expression, std::string& out) {
-  StartEvaluationWork();
-  return TryEvaluateDirectly(expression, 11, out);
+  return EvaluateAlone(expression, out) == Handover::kNone;
 }
 
-// Texts the direct path answers itself, invalid ones included.
+// Texts the direct evaluator answers itself, invalid ones included.
 constexpr std::string_view kTaken[] = {
     "12345*3+1", "(12345^2)%7", "2(3+4)-10/4", "-5^2%7", "7/3", "2--3", "(1.50)*2", "2^-1",
     "1-(0-1)^2", "2~3", "-1/300000000000000+1", "abc", "5-", "2**3", "1++2", "1+++2", "1---2",
@@ -36,12 +41,31 @@ TEST(DirectEvaluationTest, TakesTheCommonShapes) {
   }
 }
 
+// Each row of the handover table, with the shapes that take it.
+const std::pair<std::string_view, Handover> kHandedOver[] = {
+    {"5", Handover::kLoneNumber},
+    {"+5", Handover::kLoneNumber},
+    {"(5)", Handover::kLoneNumber},
+    {"-(5)", Handover::kLoneNumber},
+    {"--5", Handover::kLoneNumber},
+    {"+(1-2)", Handover::kSignsBeforeGroup},
+    {"+(5)*2", Handover::kSignsBeforeGroup},
+    {"--(1+2)", Handover::kSignsBeforeGroup},
+    {"+-5*2", Handover::kStackedSigns},
+    {"--+5*2", Handover::kStackedSigns},
+    {"()", Handover::kNoOperand},
+    {"2(+)3", Handover::kNoOperand},
+    {"5.(3)", Handover::kMalformedNumber},
+    {"1.2.3", Handover::kMalformedNumber},
+    {"-(5).5", Handover::kGroupBeforePoint},
+    {"(3).5", Handover::kGroupBeforePoint},
+    {"1+(2", Handover::kUnclosedGroup},
+    {"1)", Handover::kUnmatchedClose}};
+
 TEST(DirectEvaluationTest, LeavesUnusualShapesToTheRewriting) {
-  for (std::string_view expression :
-       {"5", "+5", "(5)", "-(5)", "+(1-2)", "+(5)*2", "--(1+2)", "-(5).5", "--5", "+-5*2", "--+5*2",
-        "()", "1+(2", "1)", "5.(3)", "(3).5", "2(+)3"}) {
+  for (const auto& [expression, why] : kHandedOver) {
     std::string out;
-    EXPECT_FALSE(EvaluatesDirectly(expression, out)) << expression;
+    EXPECT_EQ(EvaluateAlone(expression, out), why) << expression;
     EXPECT_EQ(out, "");
   }
 }

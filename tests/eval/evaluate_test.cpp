@@ -6,10 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "eval/decimal.h"
-#include "eval/evaluation_work.h"
-#include "eval/evaluator_settings.h"
-#include "eval/operation_work.h"
+#include "eval/decimal/decimal.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/cancellation_watch.h"
+#include "eval/shared/evaluation_scope.h"
+#include "eval/shared/evaluator_constants.h"
+#include "eval/shared/operation_cost.h"
 
 namespace kolvane {
 namespace {
@@ -228,20 +230,20 @@ Decimal PowerOf(const char* base, std::uint64_t count) {
 
 // 9^99999/3^99999: much work for the bytes that rewriting writes and searches.
 constexpr std::string_view kCostlyTerm = "(9^99999/3^99999)";
-std::uint64_t CostlyTermWork() {
+std::uint64_t CostlyTermCost() {
   const Decimal nine = PowerOf("9", 1);
   const Decimal three = PowerOf("3", 1);
   const Decimal dividend = PowerOf("9", 99999);
   const Decimal divisor = PowerOf("3", 99999);
-  return PowerWork(nine, 99999, kMaxResultDigits) + PowerWork(three, 99999, kMaxResultDigits) +
-         QuotientWork(dividend, divisor, Decimal::QuotientFractionDigits(dividend, divisor, 11));
+  return PowerCost(nine, 99999, kMaxResultDigits) + PowerCost(three, 99999, kMaxResultDigits) +
+         QuotientCost(dividend, divisor, Decimal::QuotientFractionDigits(dividend, divisor, 11));
 }
 
 TEST(EvaluateTest, GivesOneAllowanceToAnEvaluation) {
   // Over half an allowance: an unclosed "(" is only found at the end, after the direct
-  // path did the work, and rewriting then has too little left to do it again.
-  const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermWork()) + 1;
-  ASSERT_LE(terms * CostlyTermWork(), kArithmeticWorkLimit);
+  // evaluator did the work, and rewriting then has too little left to do it again.
+  const auto terms = static_cast<int>(kArithmeticWorkLimit / 2 / CostlyTermCost()) + 1;
+  ASSERT_LE(terms * CostlyTermCost(), kArithmeticWorkLimit);
   const std::string sum = Repeated(kCostlyTerm, terms, "+");
   EXPECT_NE(Evaluate("(" + sum + ")"), "ERR");
   EXPECT_NE(EvaluateByRewriting("(" + sum), "ERR");
@@ -252,7 +254,7 @@ TEST(EvaluateTest, PowersCountTheirWork) {
   // Each 9^99999 costs as much as the allowance spread over these terms.
   const Decimal nine = PowerOf("9", 1);
   const auto terms =
-      static_cast<int>(kArithmeticWorkLimit / PowerWork(nine, 99999, kMaxResultDigits));
+      static_cast<int>(kArithmeticWorkLimit / PowerCost(nine, 99999, kMaxResultDigits));
   EXPECT_NE(Evaluate(Repeated("9^99999%7", terms - 1, "+")), "ERR");
   EXPECT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
 }
@@ -274,17 +276,18 @@ TEST(EvaluateTest, StopsWhileCancelledOnly) {
 
 TEST(EvaluateTest, SetsTheDivisionScale) {
   EXPECT_EQ(Evaluate("1/3", 2), "0.33");
-  EXPECT_EQ(divisionScale, 2);
   EXPECT_EQ(Evaluate("1/3"), "0.33333333333");
-  EXPECT_EQ(divisionScale, kDefaultDivisionScale);
-  EXPECT_FALSE(evaluationFailed);
+  EvaluationScope scope(2);
+  EXPECT_EQ(EvaluateFlat("1/3", scope), "0.33");
+  EXPECT_FALSE(scope.evaluationFailed);
 }
 
 TEST(EvaluateTest, StepsOnTheirOwn) {
   EXPECT_EQ(InsertImplicitMultiplication("2.5(3)"), "2.5*(3)");
   EXPECT_EQ(InsertImplicitMultiplication("2.(3)"), "2.(3)");
-  EXPECT_EQ(ReduceParentheses("((1+2)*(3+4))"), "21");
-  EXPECT_EQ(ReduceParentheses("(1+(2)"), "(1+2");
+  EvaluationScope scope;
+  EXPECT_EQ(ReduceParentheses("((1+2)*(3+4))", scope), "21");
+  EXPECT_EQ(ReduceParentheses("(1+(2)", scope), "(1+2");
   for (std::string_view number : {"(5", "5)", "(5)", "+5", "-0", "1.25"}) {
     EXPECT_TRUE(IsNumberText(number)) << number;
   }
@@ -296,7 +299,17 @@ TEST(EvaluateTest, StepsOnTheirOwn) {
       ValidateExpression("(+"
                          "1)"));
   EXPECT_FALSE(ValidateExpression("1+++1"));
-  EXPECT_EQ(EvaluateFlat("5+*3"), "5+*3");
+  EXPECT_EQ(EvaluateFlat("5+*3", scope), "5+*3");
+}
+
+TEST(EvaluateTest, StepsKeepNothingFromAnEarlierEvaluation) {
+  const Decimal nine = PowerOf("9", 1);
+  const auto terms =
+      static_cast<int>(kArithmeticWorkLimit / PowerCost(nine, 99999, kMaxResultDigits));
+  ASSERT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
+  EvaluationScope scope;
+  EXPECT_EQ(EvaluateFlat("1+2", scope), "3");
+  EXPECT_EQ(ReduceParentheses("(1+2)", scope), "3");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "decimal_oracle.h"
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 namespace {
 

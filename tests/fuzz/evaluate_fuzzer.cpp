@@ -1,18 +1,20 @@
-// Any text as a rule: Evaluate, with its direct path, must give exactly what rewriting
+// Any text as a rule: Evaluate, with its direct evaluator, must give exactly what rewriting
 // gives, unless rewriting ran out of work, and that must be ERR or one number.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "eval/evaluate.h"
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/rewriting_pipeline.h"
+#include "eval/shared/evaluation_scope.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string expression(reinterpret_cast<const char*>(data), size);
-  const std::string fast = kolvane::Evaluate(expression);
-  const std::string rewritten = kolvane::EvaluateByRewriting(expression);
+  const std::string direct = kolvane::Evaluate(expression);
+  kolvane::EvaluationScope scope;
+  const std::string rewritten = kolvane::RunRewritingPipeline(expression, scope);
   // Rewriting alone gives up sooner on texts that values of many thousand digits fill.
-  if (fast != rewritten && !kolvane::RewritingWorkExhausted()) std::abort();
-  if (fast != "ERR" && !kolvane::IsNumberText(fast)) std::abort();
+  if (direct != rewritten && !scope.RewritingWorkExhausted()) std::abort();
+  if (direct != "ERR" && !kolvane::IsNumberText(direct)) std::abort();
   return 0;
 }

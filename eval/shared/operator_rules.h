@@ -4,16 +4,18 @@
 #include <optional>
 #include <string_view>
 
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
+#include "eval/shared/evaluation_scope.h"
 
 namespace kolvane {
 
-// The evaluator's arithmetic beyond plain Decimal operations: refusing zero divisors and
-// results too long to write, and powers with a real exponent. nullopt means the
-// operation fails.
+// The operator rules both evaluation paths share: Decimal operations with the evaluator's
+// refusals (zero divisors, results too long to write, work beyond the scope's allowance)
+// and powers with a real exponent. Quotients keep the scope's divisionScale. nullopt means
+// the operation fails.
 
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
-                                     std::int32_t scale);
+                                     EvaluationScope& scope);
 
 // What a real exponent asks for: 1 when it lies within 1e-7 of zero; otherwise the base
 // taken `count` times (the integer part of |exponent|, at least 1), and the reciprocal of
@@ -27,13 +29,13 @@ ExponentReading ReadExponent(double exponent);
 
 // The base to the integer part of |exponent| (at least 1), the reciprocal of that for an
 // exponent below -1e-7, and 1 for an exponent within 1e-7 of zero.
-std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale);
+std::optional<Decimal> RaisePower(const Decimal& base, double exponent, EvaluationScope& scope);
 
 // One infix operation ("+", "-", "*", "/", "%", "^" or "~") on two operands; for "^",
 // `exponent` is the right operand as a real. "~" keeps the left operand. A product, like
 // a power, fails beyond kMaxResultDigits digits, so that a short rule stays quick.
 std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
-                                     double exponent, std::int32_t scale);
+                                     double exponent, EvaluationScope& scope);
 
 // An exponent operand, written as a number, as the real the power takes.
 double ExponentValue(std::string_view numberText);

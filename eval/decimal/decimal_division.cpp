@@ -1,17 +1,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
+#include "eval/decimal/limb_base.h"
 
 namespace kolvane {
 namespace {
 
 using Limbs = LimbVector;
-constexpr std::uint64_t kBase = 1000000000;
-constexpr int kDigits = 9;
 
 std::int32_t LimbsFor(std::int64_t digits) {
-  return static_cast<std::int32_t>((digits + kDigits - 1) / kDigits);
+  return static_cast<std::int32_t>((digits + kLimbDigits - 1) / kLimbDigits);
 }
 
 struct QuotientAndRemainder {
@@ -19,83 +18,72 @@ struct QuotientAndRemainder {
   Limbs remainder;
 };
 
-void Trim(Limbs& limbs) {
-  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-}
-
 // Short division, O(n).
 QuotientAndRemainder DivideBySmall(const Limbs& numerator, std::uint32_t divisor) {
   Limbs quotient(numerator.size());
   std::uint64_t remainder = 0;
   for (std::size_t i = numerator.size(); i-- > 0;) {
-    const std::uint64_t current = remainder * kBase + numerator[i];
+    const std::uint64_t current = remainder * kLimbBase + numerator[i];
     quotient[i] = static_cast<std::uint32_t>(current / divisor);
     remainder = current % divisor;
   }
-  Trim(quotient);
+  TrimHighZeroLimbs(quotient);
   Limbs rest;
   if (remainder != 0) rest.push_back(static_cast<std::uint32_t>(remainder));
   return {std::move(quotient), std::move(rest)};
 }
 
 // Subtracts factor * divisor from the divisor.size() + 1 limbs of `window`; false when that went
-// below zero, in which case the window holds the result plus kBase^(divisor.size() + 1).
+// below zero, in which case the window holds the result plus kLimbBase^(divisor.size() + 1).
 bool SubtractMultiple(std::uint32_t* window, const Limbs& divisor, std::uint64_t factor) {
   std::uint64_t carry = 0;
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < divisor.size(); ++i) {
     const std::uint64_t product = factor * divisor[i] + carry;
-    carry = product / kBase;
+    carry = product / kLimbBase;
     std::int64_t limb =
-        std::int64_t{window[i]} - static_cast<std::int64_t>(product % kBase) - borrow;
+        std::int64_t{window[i]} - static_cast<std::int64_t>(product % kLimbBase) - borrow;
     borrow = limb < 0 ? 1 : 0;
-    window[i] = static_cast<std::uint32_t>(limb + borrow * static_cast<std::int64_t>(kBase));
+    window[i] = static_cast<std::uint32_t>(limb + borrow * static_cast<std::int64_t>(kLimbBase));
   }
   std::int64_t top =
       std::int64_t{window[divisor.size()]} - static_cast<std::int64_t>(carry) - borrow;
   const bool nonNegative = top >= 0;
-  window[divisor.size()] = static_cast<std::uint32_t>(nonNegative ? top : top + kBase);
+  window[divisor.size()] = static_cast<std::uint32_t>(nonNegative ? top : top + kLimbBase);
   return nonNegative;
 }
 
 void AddBack(std::uint32_t* window, const Limbs& divisor) {
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < divisor.size(); ++i) {
-    const std::uint32_t limb = window[i] + divisor[i] + carry;
-    carry = limb >= kBase ? 1 : 0;
-    window[i] = static_cast<std::uint32_t>(limb - carry * kBase);
-  }
-  window[divisor.size()] = static_cast<std::uint32_t>((window[divisor.size()] + carry) % kBase);
+  for (std::size_t i = 0; i < divisor.size(); ++i)
+    window[i] = AddLimbs(window[i], divisor[i], carry);
+  window[divisor.size()] = static_cast<std::uint32_t>((window[divisor.size()] + carry) % kLimbBase);
 }
 
 // Knuth's algorithm D in base 10^9, O(n*m) for a quotient of n and a divisor of m >= 2 limbs.
 QuotientAndRemainder DivideLong(const Limbs& numerator, const Limbs& divisor) {
-  // Scaling both so that the divisor's top limb is at least kBase / 2 makes each estimated
+  // Scaling both so that the divisor's top limb is at least kLimbBase / 2 makes each estimated
   // quotient limb at most two too large.
-  const std::uint32_t normalizer = static_cast<std::uint32_t>(kBase / (divisor.back() + 1ULL));
+  const std::uint32_t normalizer = static_cast<std::uint32_t>(kLimbBase / (divisor.back() + 1ULL));
   Limbs v = divisor;
   Limbs u = numerator;
   u.push_back(0);
   for (Limbs* limbs : {&u, &v}) {
     std::uint64_t carry = 0;
-    for (std::uint32_t& limb : *limbs) {
-      const std::uint64_t product = std::uint64_t{limb} * normalizer + carry;
-      limb = static_cast<std::uint32_t>(product % kBase);
-      carry = product / kBase;
-    }
+    for (std::uint32_t& limb : *limbs) limb = MultiplyLimb(limb, normalizer, carry);
   }
   const std::size_t m = v.size();
   const std::uint64_t vTop = v[m - 1];
   const std::uint64_t vNext = v[m - 2];
   Limbs quotient(u.size() - m);
   for (std::size_t j = quotient.size(); j-- > 0;) {
-    const std::uint64_t head = std::uint64_t{u[j + m]} * kBase + u[j + m - 1];
+    const std::uint64_t head = std::uint64_t{u[j + m]} * kLimbBase + u[j + m - 1];
     std::uint64_t estimate = head / vTop;
     std::uint64_t rest = head % vTop;
-    while (estimate >= kBase || estimate * vNext > rest * kBase + u[j + m - 2]) {
+    while (estimate >= kLimbBase || estimate * vNext > rest * kLimbBase + u[j + m - 2]) {
       --estimate;
       rest += vTop;
-      if (rest >= kBase) break;
+      if (rest >= kLimbBase) break;
     }
     if (!SubtractMultiple(&u[j], v, estimate)) {
       --estimate;
@@ -103,9 +91,9 @@ QuotientAndRemainder DivideLong(const Limbs& numerator, const Limbs& divisor) {
     }
     quotient[j] = static_cast<std::uint32_t>(estimate);
   }
-  Trim(quotient);
+  TrimHighZeroLimbs(quotient);
   u.resize(m);
-  Trim(u);
+  TrimHighZeroLimbs(u);
   return {std::move(quotient), DivideBySmall(u, normalizer).quotient};
 }
 
@@ -115,7 +103,7 @@ QuotientAndRemainder DivideLimbs(const Limbs& numerator, const Limbs& divisor) {
   return DivideLong(numerator, divisor);
 }
 
-// limbs * kBase^count; a negative count drops low limbs, which truncates.
+// limbs * kLimbBase^count; a negative count drops low limbs, which truncates.
 Limbs ShiftedBy(Limbs limbs, std::int64_t count) {
   if (count >= 0) {
     limbs.insert(limbs.begin(), static_cast<std::size_t>(count), 0);
@@ -162,7 +150,7 @@ Decimal::Limbs Decimal::QuotientLimbs(const Decimal& a, const Decimal& b, std::i
   // |a| / |b| truncated after p digits is floor(|a| * 10^p / |b|) * 10^-p; p >= W(a) - W(b)
   // makes that a division of integers: a's limbs raised by `shift` digits, by b's limbs.
   const std::int64_t shift = p + b.FractionWidth() - a.FractionWidth();
-  const std::int64_t pad = kDigits * std::int64_t{limbs} - p;
+  const std::int64_t pad = kLimbDigits * std::int64_t{limbs} - p;
   const std::optional<Uint128> numerator = a.SmallMagnitudeAt(p + b.FractionWidth());
   const std::optional<Uint128> divisor = b.SmallMagnitudeAt(b.FractionWidth());
   if (numerator && divisor) {
@@ -173,9 +161,9 @@ Decimal::Limbs Decimal::QuotientLimbs(const Decimal& a, const Decimal& b, std::i
   // Low zero limbs of the divisor can leave both sides, which keeps 10^k divisors cheap.
   const std::size_t divisorZeros = LowZeroLimbCount(b.limbs_);
   Limbs dividend = a.limbs_;
-  MultiplyBySmall(dividend, PowerOfTen(static_cast<int>(shift % kDigits)));
+  MultiplyBySmall(dividend, PowerOfTen(static_cast<int>(shift % kLimbDigits)));
   dividend =
-      ShiftedBy(std::move(dividend), shift / kDigits - static_cast<std::int64_t>(divisorZeros));
+      ShiftedBy(std::move(dividend), shift / kLimbDigits - static_cast<std::int64_t>(divisorZeros));
   Limbs quotient =
       DivideLimbs(dividend, Limbs(b.limbs_.begin() + static_cast<std::ptrdiff_t>(divisorZeros),
                                   b.limbs_.end()))
@@ -196,8 +184,8 @@ Decimal Decimal::Remainder(const Decimal& a, const Decimal& b) {
     return rest.IsZero() ? Decimal() : rest;
   }
   const std::int32_t fractionLimbs = std::max(a.fractionLimbs_, b.fractionLimbs_);
-  const std::optional<Uint128> x = a.SmallMagnitudeAt(kDigits * std::int64_t{fractionLimbs});
-  const std::optional<Uint128> y = b.SmallMagnitudeAt(kDigits * std::int64_t{fractionLimbs});
+  const std::optional<Uint128> x = a.SmallMagnitudeAt(kLimbDigits * std::int64_t{fractionLimbs});
+  const std::optional<Uint128> y = b.SmallMagnitudeAt(kLimbDigits * std::int64_t{fractionLimbs});
   Limbs rest = x && y ? ValueLimbs(*x % *y)
                       : DivideLimbs(ShiftedBy(a.limbs_, fractionLimbs - a.fractionLimbs_),
                                     ShiftedBy(b.limbs_, fractionLimbs - b.fractionLimbs_))

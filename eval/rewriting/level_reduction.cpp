@@ -1,14 +1,12 @@
-#include "eval/level_reduction.h"
+#include "eval/rewriting/level_reduction.h"
 
 #include <map>
 #include <optional>
 
-#include "eval/decimal.h"
-#include "eval/evaluation_work.h"
-#include "eval/evaluator_settings.h"
-#include "eval/operator_arithmetic.h"
-#include "eval/pattern.h"
-#include "eval/sign_folding.h"
+#include "eval/decimal/decimal.h"
+#include "eval/rewriting/pattern.h"
+#include "eval/rewriting/sign_folding.h"
+#include "eval/shared/operator_rules.h"
 #include "gen/text/byte_text.h"
 
 namespace kolvane {
@@ -39,13 +37,13 @@ std::string WithoutPlus(std::string operand) {
 
 }  // namespace
 
-void ReduceLevel(std::string& text, std::string_view operatorClass) {
+void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationScope& scope) {
   if (text.empty()) return;
-  std::string work = FoldSigns(text);
+  std::string work = FoldSigns(text, scope);
   const Pattern& pattern = LevelPattern(operatorClass);
   for (;;) {
-    if (!SpendRewritingWork(work.size())) {
-      evaluationFailed = true;
+    if (!scope.SpendRewritingWork(work.size())) {
+      scope.evaluationFailed = true;
       return;
     }
     const MatchResult match = pattern.Search(work);
@@ -56,14 +54,13 @@ void ReduceLevel(std::string& text, std::string_view operatorClass) {
     const std::string op = FirstNonEmptyGroup(pattern, match, work, 2);
     if (!left.FromText(WithoutPlus(FirstNonEmptyGroup(pattern, match, work, 1))) ||
         !right.FromText(rightText)) {
-      evaluationFailed = true;
+      scope.evaluationFailed = true;
       return;
     }
     const double exponent = op == "^" ? ExponentValue(rightText) : 0.0;
-    const std::optional<Decimal> result =
-        ApplyOperator(op.front(), left, right, exponent, divisionScale);
+    const std::optional<Decimal> result = ApplyOperator(op.front(), left, right, exponent, scope);
     if (!result) {
-      evaluationFailed = true;
+      scope.evaluationFailed = true;
       return;
     }
     work = match.SpliceMatch(work, result->ToText());

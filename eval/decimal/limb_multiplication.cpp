@@ -1,23 +1,19 @@
-#include "eval/limb_multiplication.h"
+#include "eval/decimal/limb_multiplication.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "eval/small_magnitude.h"
+#include "eval/decimal/limb_base.h"
+#include "eval/decimal/small_magnitude.h"
 
 namespace kolvane {
 namespace {
 
-constexpr std::uint64_t kBase = 1000000000;
-
 // sum = x + y for x no shorter than y; sum has one limb more than x.
 void AddInto(ConstLimbSpan x, ConstLimbSpan y, LimbSpan sum) {
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const std::uint32_t limb = x[i] + (i < y.size() ? y[i] : 0) + carry;
-    carry = limb >= kBase ? 1 : 0;
-    sum[i] = static_cast<std::uint32_t>(limb - carry * kBase);
-  }
+  for (std::size_t i = 0; i < x.size(); ++i)
+    sum[i] = AddLimbs(x[i], i < y.size() ? y[i] : 0, carry);
   sum[x.size()] = carry;
 }
 
@@ -25,9 +21,7 @@ void AddInto(ConstLimbSpan x, ConstLimbSpan y, LimbSpan sum) {
 void AddInPlace(LimbSpan x, ConstLimbSpan y) {
   std::uint32_t carry = 0;
   for (std::size_t i = 0; i < x.size() && (i < y.size() || carry != 0); ++i) {
-    const std::uint32_t limb = x[i] + (i < y.size() ? y[i] : 0) + carry;
-    carry = limb >= kBase ? 1 : 0;
-    x[i] = static_cast<std::uint32_t>(limb - carry * kBase);
+    x[i] = AddLimbs(x[i], i < y.size() ? y[i] : 0, carry);
   }
 }
 
@@ -35,9 +29,7 @@ void AddInPlace(LimbSpan x, ConstLimbSpan y) {
 void SubtractInPlace(LimbSpan x, ConstLimbSpan y) {
   std::uint32_t borrow = 0;
   for (std::size_t i = 0; i < x.size() && (i < y.size() || borrow != 0); ++i) {
-    const std::uint32_t subtrahend = (i < y.size() ? y[i] : 0) + borrow;
-    borrow = x[i] < subtrahend ? 1 : 0;
-    x[i] = static_cast<std::uint32_t>(x[i] + borrow * kBase - subtrahend);
+    x[i] = SubtractLimbs(x[i], i < y.size() ? y[i] : 0, borrow);
   }
 }
 
@@ -58,8 +50,8 @@ void SchoolbookInto(ConstLimbSpan a, ConstLimbSpan b, std::span<std::uint64_t> c
       std::uint64_t carry = 0;
       for (std::size_t c = firstPendingRow; c < i + b.size(); ++c) {
         const std::uint64_t column = columns[c] + carry;
-        carry = column / kBase;
-        columns[c] = column % kBase;
+        carry = column / kLimbBase;
+        columns[c] = column % kLimbBase;
       }
       columns[i + b.size()] += carry;
       firstPendingRow = i + 1;

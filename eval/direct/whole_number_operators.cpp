@@ -1,6 +1,6 @@
-#include "eval/whole_arithmetic.h"
+#include "eval/direct/whole_number_operators.h"
 
-#include "eval/operator_arithmetic.h"
+#include "eval/shared/operator_rules.h"
 
 namespace kolvane {
 namespace {

@@ -1,14 +1,13 @@
-#include "eval/operation_work.h"
+#include "eval/shared/operation_cost.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "eval/limb_multiplication.h"
+#include "eval/decimal/limb_base.h"
+#include "eval/decimal/limb_multiplication.h"
 
 namespace kolvane {
 namespace {
-
-constexpr std::int64_t kLimbDigits = 9;
 
 std::uint64_t Limbs(const Decimal& value) {
   return value.LimbCount();
@@ -18,7 +17,7 @@ std::int64_t FractionLimbs(const Decimal& value) {
 }
 
 // Schoolbook below the threshold, else Karatsuba on slices as long as the shorter operand.
-std::uint64_t LimbProductWork(std::uint64_t a, std::uint64_t b) {
+std::uint64_t LimbProductCost(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t shorter = std::min(a, b);
   const std::uint64_t longer = std::max(a, b);
   const std::uint64_t linear = 3 * (a + b);
@@ -28,7 +27,7 @@ std::uint64_t LimbProductWork(std::uint64_t a, std::uint64_t b) {
 }
 
 // Knuth's algorithm D: an estimate and a pass over the divisor for each quotient limb.
-std::uint64_t LongDivisionWork(std::int64_t dividendLimbs, std::int64_t divisorLimbs) {
+std::uint64_t LongDivisionCost(std::int64_t dividendLimbs, std::int64_t divisorLimbs) {
   if (dividendLimbs < divisorLimbs) return 3 * static_cast<std::uint64_t>(dividendLimbs);
   const auto quotient = static_cast<std::uint64_t>(dividendLimbs - divisorLimbs + 1);
   const auto divisor = static_cast<std::uint64_t>(divisorLimbs);
@@ -37,42 +36,42 @@ std::uint64_t LongDivisionWork(std::int64_t dividendLimbs, std::int64_t divisorL
 
 }  // namespace
 
-std::uint64_t SumWork(const Decimal& a, const Decimal& b) {
+std::uint64_t SumCost(const Decimal& a, const Decimal& b) {
   return 2 * (Limbs(a) + Limbs(b));
 }
 
-std::uint64_t ProductWork(const Decimal& a, const Decimal& b) {
-  return LimbProductWork(Limbs(a), Limbs(b));
+std::uint64_t ProductCost(const Decimal& a, const Decimal& b) {
+  return LimbProductCost(Limbs(a), Limbs(b));
 }
 
 // The dividend is raised to the quotient's fraction digits and the divisor's; the
 // divisor's low zero limbs then leave both, as a power of a base below 1 has many.
-std::uint64_t QuotientWork(const Decimal& dividend, const Decimal& divisor,
+std::uint64_t QuotientCost(const Decimal& dividend, const Decimal& divisor,
                            std::int64_t fractionDigits) {
   const std::int64_t raised =
       (fractionDigits + divisor.FractionWidth() - dividend.FractionWidth()) / kLimbDigits + 1;
   const auto divisorZeros = static_cast<std::int64_t>(divisor.LowZeroLimbs());
   const std::int64_t dividendLimbs =
       static_cast<std::int64_t>(Limbs(dividend)) + std::max<std::int64_t>(raised, 0);
-  return LongDivisionWork(std::max<std::int64_t>(dividendLimbs - divisorZeros, 0),
+  return LongDivisionCost(std::max<std::int64_t>(dividendLimbs - divisorZeros, 0),
                           static_cast<std::int64_t>(Limbs(divisor)) - divisorZeros);
 }
 
 // Both operands are divided at the wider fraction.
-std::uint64_t RemainderWork(const Decimal& dividend, const Decimal& divisor) {
+std::uint64_t RemainderCost(const Decimal& dividend, const Decimal& divisor) {
   const std::int64_t width = std::max(FractionLimbs(dividend), FractionLimbs(divisor));
-  return LongDivisionWork(
+  return LongDivisionCost(
       static_cast<std::int64_t>(Limbs(dividend)) + width - FractionLimbs(dividend),
       static_cast<std::int64_t>(Limbs(divisor)) + width - FractionLimbs(divisor));
 }
 
 // Squarings up to the result, which has about count * log10 of the base's significant
 // digits; zero limbs are only shifted in.
-std::uint64_t PowerWork(const Decimal& base, std::uint64_t count, std::uint64_t maxDigits) {
+std::uint64_t PowerCost(const Decimal& base, std::uint64_t count, std::uint64_t maxDigits) {
   const double digits = std::min(static_cast<double>(count) * base.SignificantDigitsLog10(),
                                  static_cast<double>(maxDigits));
   const auto limbs = static_cast<std::uint64_t>(digits) / kLimbDigits + 1;
-  return LimbProductWork(limbs, limbs);
+  return LimbProductCost(limbs, limbs);
 }
 
 }  // namespace kolvane

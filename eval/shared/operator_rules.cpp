@@ -1,10 +1,9 @@
-#include "eval/operator_arithmetic.h"
+#include "eval/shared/operator_rules.h"
 
 #include <cmath>
 
-#include "eval/evaluation_work.h"
-#include "eval/evaluator_settings.h"
-#include "eval/operation_work.h"
+#include "eval/shared/evaluator_constants.h"
+#include "eval/shared/operation_cost.h"
 #include "gen/text/number_text.h"
 
 namespace kolvane {
@@ -40,17 +39,17 @@ ExponentReading ReadExponent(double exponent) {
 }
 
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
-                                     std::int32_t scale) {
+                                     EvaluationScope& scope) {
   if (divisor.IsZero()) return std::nullopt;
-  const std::int64_t p = Decimal::QuotientFractionDigits(dividend, divisor, scale);
+  const std::int64_t p = Decimal::QuotientFractionDigits(dividend, divisor, scope.divisionScale);
   if (p > static_cast<std::int64_t>(kMaxResultDigits) ||
-      (p > 0 && !SpendArithmeticWork(QuotientWork(dividend, divisor, p)))) {
+      (p > 0 && !scope.SpendArithmeticWork(QuotientCost(dividend, divisor, p)))) {
     return std::nullopt;
   }
-  return Decimal::Divide(dividend, divisor, scale);
+  return Decimal::Divide(dividend, divisor, scope.divisionScale);
 }
 
-std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int32_t scale) {
+std::optional<Decimal> RaisePower(const Decimal& base, double exponent, EvaluationScope& scope) {
   const ExponentReading reading = ReadExponent(exponent);
   if (reading.nearZero) return One();
   if (reading.reciprocal && base.IsZero()) return std::nullopt;
@@ -59,32 +58,33 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, std::int
   Decimal trimmedBase;
   trimmedBase.Copy(base);
   trimmedBase.DropSurplusFraction();
-  if (!SpendArithmeticWork(PowerWork(trimmedBase, reading.count, kMaxResultDigits))) {
+  if (!scope.SpendArithmeticWork(PowerCost(trimmedBase, reading.count, kMaxResultDigits))) {
     return std::nullopt;
   }
   auto powered = Decimal::Power(trimmedBase, reading.count, kMaxResultDigits);
   if (!powered || !reading.reciprocal) return powered;
-  return BoundedDivide(One(), *powered, scale);
+  return BoundedDivide(One(), *powered, scope);
 }
 
 std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
-                                     double exponent, std::int32_t scale) {
+                                     double exponent, EvaluationScope& scope) {
   switch (op) {
     case '*':
-      if (!SpendArithmeticWork(ProductWork(left, right))) return std::nullopt;
+      if (!scope.SpendArithmeticWork(ProductCost(left, right))) return std::nullopt;
       return Decimal::Multiply(left, right, kMaxResultDigits);
     case '/':
-      return BoundedDivide(left, right, scale);
+      return BoundedDivide(left, right, scope);
     case '%':
-      if (right.IsZero() || !SpendArithmeticWork(RemainderWork(left, right))) return std::nullopt;
+      if (right.IsZero() || !scope.SpendArithmeticWork(RemainderCost(left, right)))
+        return std::nullopt;
       return Decimal::Remainder(left, right);
     case '^':
-      return RaisePower(left, exponent, scale);
+      return RaisePower(left, exponent, scope);
     case '+':
-      if (!SpendArithmeticWork(SumWork(left, right))) return std::nullopt;
+      if (!scope.SpendArithmeticWork(SumCost(left, right))) return std::nullopt;
       return Decimal::Add(left, right);
     case '-':
-      if (!SpendArithmeticWork(SumWork(left, right))) return std::nullopt;
+      if (!scope.SpendArithmeticWork(SumCost(left, right))) return std::nullopt;
       return Decimal::Subtract(left, right);
     default:
       return left;

@@ -1,4 +1,4 @@
-#include "eval/pattern.h"
+#include "eval/rewriting/pattern.h"
 
 #include <exception>
 #include <iterator>

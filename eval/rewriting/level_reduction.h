@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "eval/shared/evaluation_scope.h"
+
 namespace kolvane {
 
 // The operator classes of the three precedence levels, highest first, as they stand in
@@ -12,8 +14,9 @@ inline constexpr std::string_view kProductClass = R"(\*\/\%)";
 inline constexpr std::string_view kSumClass = R"(\+\-)";
 
 // Carries out, left to right, every operation of one level in a text without complete
-// parenthesised groups. On an operation that cannot be carried out it raises
-// evaluationFailed and leaves `text` as it was.
-void ReduceLevel(std::string& text, std::string_view operatorClass);
+// parenthesised groups. On an operation that cannot be carried out, or when the scope's
+// rewriting allowance runs out, it raises the scope's evaluationFailed and leaves `text`
+// as it was.
+void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationScope& scope);
 
 }  // namespace kolvane

@@ -1,6 +1,4 @@
-#include "eval/sign_folding.h"
-
-#include "eval/evaluation_work.h"
+#include "eval/rewriting/sign_folding.h"
 
 namespace kolvane {
 
@@ -13,11 +11,11 @@ std::string FirstNonEmptyGroup(const Pattern& pattern, const MatchResult& match,
   return {};
 }
 
-std::string FoldSigns(std::string_view text) {
+std::string FoldSigns(std::string_view text, EvaluationScope& scope) {
   static const Pattern signPair = CompileFixed(
       R"((?<![\d\)])([-])\(([+-]?)(\d+(?:\.\d+)?)\)(?=[^\d(]|$)|(?<![\d\)])([-])([+-])(\d+(?:\.\d+)?)(?=[^\d(]|$))");
   std::string work(text);
-  while (SpendRewritingWork(work.size())) {
+  while (scope.SpendRewritingWork(work.size())) {
     const MatchResult match = signPair.Search(work);
     if (match.IsEmpty()) break;
     const std::string sign = FirstNonEmptyGroup(signPair, match, work, 2);

@@ -1,4 +1,4 @@
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 
 #include <algorithm>
 #include <array>
@@ -9,21 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "eval/limb_multiplication.h"
+#include "eval/decimal/digit.h"
+#include "eval/decimal/limb_base.h"
+#include "eval/decimal/limb_multiplication.h"
 
 namespace kolvane {
 namespace {
 
 using Limbs = LimbVector;
-constexpr std::uint64_t kBase = 1000000000;
-constexpr int kDigits = 9;
 
 constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
                                           100000, 1000000, 10000000, 100000000, 1000000000};
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 int DigitCount(std::uint32_t limb) {
   // log10(2) ~ 1233 / 4096 makes a guess that is at most one too small; x | 1 has the digits of x.
@@ -64,10 +60,6 @@ std::uint32_t ReadDigits(std::string_view digits) {
   std::uint32_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<std::uint32_t>(c - '0');
   return value;
-}
-
-void Trim(Limbs& limbs) {
-  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
 }
 
 // The digits of a number text on either side of its point.
@@ -119,11 +111,7 @@ Limbs AddShifted(const ShiftedLimbs& x, const ShiftedLimbs& y) {
   const std::size_t size = std::max(x.Size(), y.Size());
   Limbs sum(size + 1);
   std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const std::uint32_t limb = x.At(i) + y.At(i) + carry;
-    carry = limb >= kBase ? 1 : 0;
-    sum[i] = static_cast<std::uint32_t>(limb - carry * kBase);
-  }
+  for (std::size_t i = 0; i < size; ++i) sum[i] = AddLimbs(x.At(i), y.At(i), carry);
   sum[size] = carry;
   return sum;
 }
@@ -133,9 +121,7 @@ Limbs SubtractShifted(const ShiftedLimbs& x, const ShiftedLimbs& y) {
   Limbs difference(x.Size());
   std::uint32_t borrow = 0;
   for (std::size_t i = 0; i < difference.size(); ++i) {
-    const std::uint32_t subtrahend = y.At(i) + borrow;
-    borrow = x.At(i) < subtrahend ? 1 : 0;
-    difference[i] = static_cast<std::uint32_t>(x.At(i) + borrow * kBase - subtrahend);
+    difference[i] = SubtractLimbs(x.At(i), y.At(i), borrow);
   }
   return difference;
 }
@@ -156,10 +142,10 @@ std::uint64_t SaturatingAdd(std::uint64_t x, std::uint64_t y) {
 std::uint64_t MinimumPowerDigits(const Limbs& limbs, std::int64_t fractionDigits, std::uint64_t k) {
   long double top = 0;
   for (std::size_t i = limbs.size(), taken = 0; i-- > 0 && taken < 3; ++taken) {
-    top = top * kBase + limbs[i];
+    top = top * kLimbBase + limbs[i];
   }
   const std::size_t dropped = limbs.size() - std::min<std::size_t>(limbs.size(), 3);
-  const long double log10M = std::log10(top) + static_cast<long double>(kDigits * dropped);
+  const long double log10M = std::log10(top) + static_cast<long double>(kLimbDigits * dropped);
   // Generous against rounding: near the limit the caller computes and counts exactly.
   const long double estimate = static_cast<long double>(k) * log10M;
   const long double margin = static_cast<long double>(k) * (log10M + 1) * 1e-14L + 1;
@@ -197,7 +183,7 @@ Limbs RaiseLimbs(std::span<const std::uint32_t> base, std::uint64_t k) {
 
 Decimal::Decimal(bool negative, Limbs limbs, std::int32_t fractionLimbs)
     : negative_(negative), limbs_(std::move(limbs)), fractionLimbs_(fractionLimbs) {
-  Trim(limbs_);
+  TrimHighZeroLimbs(limbs_);
 }
 
 // O(n). Builds in place: this runs for every operand of every rule.
@@ -209,18 +195,18 @@ bool Decimal::FromText(std::string_view text) {
   if (!parts) return false;
   const std::string_view integer = parts->integer;
   const std::string_view fraction = parts->fraction;
-  const std::size_t fractionLimbs = (fraction.size() + kDigits - 1) / kDigits;
-  limbs_.reserve(fractionLimbs + (integer.size() + kDigits - 1) / kDigits);
+  const std::size_t fractionLimbs = (fraction.size() + kLimbDigits - 1) / kLimbDigits;
+  limbs_.reserve(fractionLimbs + (integer.size() + kLimbDigits - 1) / kLimbDigits);
   for (std::size_t i = fractionLimbs; i-- > 0;) {
-    const std::string_view chunk = fraction.substr(kDigits * i, kDigits);
-    limbs_.push_back(ReadDigits(chunk) * PowerOfTen(kDigits - static_cast<int>(chunk.size())));
+    const std::string_view chunk = fraction.substr(kLimbDigits * i, kLimbDigits);
+    limbs_.push_back(ReadDigits(chunk) * PowerOfTen(kLimbDigits - static_cast<int>(chunk.size())));
   }
   for (std::size_t end = integer.size(); end > 0;) {
-    const std::size_t begin = end > kDigits ? end - kDigits : 0;
+    const std::size_t begin = end > kLimbDigits ? end - kLimbDigits : 0;
     limbs_.push_back(ReadDigits(integer.substr(begin, end - begin)));
     end = begin;
   }
-  Trim(limbs_);
+  TrimHighZeroLimbs(limbs_);
   negative_ = parts->negative;
   fractionLimbs_ = static_cast<std::int32_t>(fractionLimbs);
   return true;
@@ -247,16 +233,16 @@ void Decimal::AppendText(std::string& out) const {
   } else {
     cursor = WriteDigits(cursor, limbs_.back(), DigitCount(limbs_.back()));
     for (std::size_t i = limbs_.size() - 1; i-- > fractionLimbs;) {
-      cursor = WriteDigits(cursor, limbs_[i], kDigits);
+      cursor = WriteDigits(cursor, limbs_[i], kLimbDigits);
     }
   }
   if (fractionDigits == 0) return;
   *cursor++ = '.';
   for (std::size_t i = fractionLimbs; i-- > lowest + 1;) {
-    cursor = WriteDigits(cursor, i < limbs_.size() ? limbs_[i] : 0, kDigits);
+    cursor = WriteDigits(cursor, i < limbs_.size() ? limbs_[i] : 0, kLimbDigits);
   }
   const int zeros = TrailingZeroCount(limbs_[lowest]);
-  WriteDigits(cursor, limbs_[lowest] / PowerOfTen(zeros), kDigits - zeros);
+  WriteDigits(cursor, limbs_[lowest] / PowerOfTen(zeros), kLimbDigits - zeros);
 }
 
 void Decimal::Copy(const Decimal& source) {
@@ -329,7 +315,7 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   if (base.IsZero()) return fitting(Decimal());
   const bool negative = base.negative_ && k % 2 == 1;
   if (base.IsUnitMagnitude()) return fitting(Decimal(negative, base.limbs_, base.fractionLimbs_));
-  constexpr std::uint64_t kMaxFractionLimbs = std::numeric_limits<int>::max() / kDigits;
+  constexpr std::uint64_t kMaxFractionLimbs = std::numeric_limits<int>::max() / kLimbDigits;
   if (SaturatingMultiply(k, static_cast<std::uint64_t>(base.fractionLimbs_)) > kMaxFractionLimbs) {
     return std::nullopt;
   }
@@ -345,9 +331,9 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   // they stay out of the squarings.
   const std::size_t zeroLimbs = LowZeroLimbCount(base.limbs_);
   Limbs core(base.limbs_.begin() + static_cast<std::ptrdiff_t>(zeroLimbs), base.limbs_.end());
-  std::uint64_t zeros = kDigits * zeroLimbs;
+  std::uint64_t zeros = kLimbDigits * zeroLimbs;
   if (const int lowZeros = TrailingZeroCount(core.front()); lowZeros > 0) {
-    MultiplyBySmall(core, PowerOfTen(kDigits - lowZeros));
+    MultiplyBySmall(core, PowerOfTen(kLimbDigits - lowZeros));
     core.erase(core.begin());
     zeros += static_cast<std::uint64_t>(lowZeros);
   }
@@ -359,8 +345,8 @@ std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std:
   }
   Limbs limbs = RaiseLimbs(core, k);
   const std::uint64_t shift = zeros * k;
-  MultiplyBySmall(limbs, PowerOfTen(static_cast<int>(shift % kDigits)));
-  limbs.insert(limbs.begin(), shift / kDigits, 0);
+  MultiplyBySmall(limbs, PowerOfTen(static_cast<int>(shift % kLimbDigits)));
+  limbs.insert(limbs.begin(), shift / kLimbDigits, 0);
   return fitting(Decimal(negative, std::move(limbs), fractionLimbs));
 }
 
@@ -370,13 +356,13 @@ double Decimal::SignificantDigitsLog10() const {
   const std::size_t count = limbs_.size() - lowest;
   const std::size_t topCount = std::min<std::size_t>(count, 2);
   double top = limbs_.back();
-  if (topCount == 2) top = top * kBase + limbs_[limbs_.size() - 2];
-  return std::log10(top) + static_cast<double>(kDigits * (count - topCount)) -
+  if (topCount == 2) top = top * kLimbBase + limbs_[limbs_.size() - 2];
+  return std::log10(top) + static_cast<double>(kLimbDigits * (count - topCount)) -
          TrailingZeroCount(limbs_[lowest]);
 }
 
 int Decimal::FractionWidth() const {
-  return kDigits * fractionLimbs_;
+  return kLimbDigits * fractionLimbs_;
 }
 
 int Decimal::CompareMagnitudes(const Decimal& a, const Decimal& b) {
@@ -394,13 +380,9 @@ std::size_t Decimal::LowZeroLimbCount(const Limbs& limbs) {
 // O(n).
 void Decimal::MultiplyBySmall(Limbs& limbs, std::uint32_t factor) {
   std::uint64_t carry = 0;
-  for (std::uint32_t& limb : limbs) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product % kBase);
-    carry = product / kBase;
-  }
+  for (std::uint32_t& limb : limbs) limb = MultiplyLimb(limb, factor, carry);
   if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
-  Trim(limbs);
+  TrimHighZeroLimbs(limbs);
 }
 
 std::uint32_t Decimal::PowerOfTen(int exponent) {
@@ -419,7 +401,7 @@ bool Decimal::IsUnitMagnitude() const {
 
 std::int64_t Decimal::LeadingDigitPosition() const {
   return DigitCount(limbs_.back()) +
-         kDigits * (static_cast<std::int64_t>(limbs_.size()) - 1 - fractionLimbs_);
+         kLimbDigits * (static_cast<std::int64_t>(limbs_.size()) - 1 - fractionLimbs_);
 }
 
 std::size_t Decimal::TextDigitCount() const {
@@ -441,9 +423,10 @@ std::size_t Decimal::MinimumProductDigits(const Decimal& a, const Decimal& b) {
       std::max<std::int64_t>(a.LeadingDigitPosition() + b.LeadingDigitPosition() - 1, 1);
   const std::size_t zeroLimbsA = LowZeroLimbCount(a.limbs_);
   const std::size_t zeroLimbsB = LowZeroLimbCount(b.limbs_);
-  const std::uint64_t lowest = std::uint64_t{a.limbs_[zeroLimbsA]} * b.limbs_[zeroLimbsB] % kBase;
+  const std::uint64_t lowest =
+      std::uint64_t{a.limbs_[zeroLimbsA]} * b.limbs_[zeroLimbsB] % kLimbBase;
   if (lowest == 0) return static_cast<std::size_t>(integerDigits);
-  const auto zeros = static_cast<std::int64_t>(kDigits * (zeroLimbsA + zeroLimbsB)) +
+  const auto zeros = static_cast<std::int64_t>(kLimbDigits * (zeroLimbsA + zeroLimbsB)) +
                      TrailingZeroCount(static_cast<std::uint32_t>(lowest));
   return static_cast<std::size_t>(integerDigits + std::max<std::int64_t>(width - zeros, 0));
 }
@@ -451,7 +434,7 @@ std::size_t Decimal::MinimumProductDigits(const Decimal& a, const Decimal& b) {
 std::size_t Decimal::IntegerDigitCount() const {
   const std::size_t point = static_cast<std::size_t>(fractionLimbs_);
   if (limbs_.size() <= point) return 1;
-  return DigitCount(limbs_.back()) + kDigits * (limbs_.size() - point - 1);
+  return DigitCount(limbs_.back()) + kLimbDigits * (limbs_.size() - point - 1);
 }
 
 // The index of the lowest non-zero limb below the point, or the point when there is none.
@@ -464,7 +447,7 @@ std::size_t Decimal::LowestFractionLimb() const {
 std::size_t Decimal::FractionDigitCount(std::size_t lowestFractionLimb) const {
   const std::size_t point = static_cast<std::size_t>(fractionLimbs_);
   if (lowestFractionLimb == point) return 0;
-  return kDigits * (point - lowestFractionLimb) -
+  return kLimbDigits * (point - lowestFractionLimb) -
          static_cast<std::size_t>(TrailingZeroCount(limbs_[lowestFractionLimb]));
 }
 

@@ -1,13 +1,14 @@
-#include "eval/lone_number.h"
+#include "eval/direct/lone_number.h"
 
 #include <algorithm>
+
+#include "eval/decimal/digit.h"
 
 namespace kolvane {
 namespace {
 
 bool IsDigitText(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 bool IsUnsignedNumber(std::string_view text) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "eval/limb_vector.h"
+#include "eval/decimal/limb_vector.h"
 
 namespace kolvane {
 

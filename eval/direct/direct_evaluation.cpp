@@ -1,4 +1,4 @@
-#include "eval/direct_evaluation.h"
+#include "eval/direct/direct_evaluation.h"
 
 #include <array>
 #include <charconv>
@@ -6,18 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "eval/decimal.h"
-#include "eval/evaluation_work.h"
-#include "eval/evaluator_settings.h"
-#include "eval/operator_arithmetic.h"
-#include "eval/whole_arithmetic.h"
+#include "eval/decimal/decimal.h"
+#include "eval/decimal/digit.h"
+#include "eval/direct/whole_number_operators.h"
+#include "eval/shared/evaluator_constants.h"
+#include "eval/shared/operator_rules.h"
 
 namespace kolvane {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsSign(char c) {
   return c == '+' || c == '-';
 }
@@ -66,7 +63,7 @@ struct WholeNumbers {
     const auto value = static_cast<std::int64_t>(number.magnitude);
     return number.negative ? -value : value;
   }
-  static Value Apply(char op, std::int64_t left, std::int64_t right, std::int32_t) {
+  static Value Apply(char op, std::int64_t left, std::int64_t right, EvaluationScope&) {
     return ApplyWholeOperator(op, left, right);
   }
   // Negating zero writes "-0", which only the exact numbers hold.
@@ -93,12 +90,13 @@ struct ExactNumbers {
     if (number.negative) text.push_back('-');
     text.append(number.digits);
     Decimal value;
+    // Never refused: the reader passes only digits with at most one inner ".".
     if (!value.FromText(text)) return std::nullopt;
     return value;
   }
-  static Value Apply(char op, const Decimal& left, const Decimal& right, std::int32_t scale) {
+  static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
     const double exponent = op == '^' ? ExponentValue(right) : 0.0;
-    auto result = ApplyOperator(op, left, right, exponent, scale);
+    auto result = ApplyOperator(op, left, right, exponent, scope);
     if (result) result->DropSurplusFraction();
     return result;
   }
@@ -116,9 +114,9 @@ class DirectEvaluator {
  public:
   using Value = typename Numbers::Value;
 
-  DirectEvaluator(std::string_view text, std::int32_t scale)
+  DirectEvaluator(std::string_view text, EvaluationScope& scope)
       : text_(text),
-        scale_(scale),
+        scope_(scope),
         groups_(ThreadStacks().groups),
         pending_(ThreadStacks().pending) {}
   // Leaves the stacks empty, and lets go of the memory a deeply nested text took.
@@ -146,7 +144,8 @@ class DirectEvaluator {
         if (step == Step::kFailed) return std::nullopt;
         if (step == Step::kNextOperand) break;
         if (groups_.size() == 1) {
-          if (pos_ != text_.size() || !computed_) return std::nullopt;
+          if (pos_ != text_.size()) return HandOver(Handover::kUnmatchedClose);
+          if (!computed_) return HandOver(Handover::kLoneNumber);
           return value;
         }
         if (!CloseGroup(value)) return std::nullopt;
@@ -156,6 +155,8 @@ class DirectEvaluator {
 
   // Whether Run gave nothing because an operation failed, not because of the shape.
   bool OperationFailed() const { return operationFailed_; }
+  // Why Run gave nothing for the shape; kNone when the numbers gave up.
+  Handover Why() const { return handover_; }
 
  private:
   // An open group: the operator each level waits to apply, its left operand on pending_.
@@ -179,13 +180,18 @@ class DirectEvaluator {
     return stacks;
   }
 
+  std::nullopt_t HandOver(Handover why) {
+    handover_ = why;
+    return std::nullopt;
+  }
+
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
   char Next() const { return pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0'; }
 
   Value Apply(char op, const Value& left, const Value& right) {
     computed_ = true;
-    Value result = Numbers::Apply(op, *left, *right, scale_);
+    Value result = Numbers::Apply(op, *left, *right, scope_);
     operationFailed_ = !result && Numbers::kFailureIsFinal;
     return result;
   }
@@ -228,7 +234,10 @@ class DirectEvaluator {
     if (IsSign(Peek())) {
       const char op = text_[pos_++];
       // "++" is no valid text, though it reads as adding a signed number.
-      if (op == '+' && Peek() == '+') return Step::kFailed;
+      if (op == '+' && Peek() == '+') {
+        HandOver(Handover::kRefusedText);
+        return Step::kFailed;
+      }
       return Wait(group.sumOperator, op, value);
     }
     return Step::kGroupEnds;
@@ -236,12 +245,18 @@ class DirectEvaluator {
 
   // Ends the innermost group at its ")"; the group's value becomes an operand.
   bool CloseGroup(Value& value) {
-    if (Peek() != ')') return false;
+    if (Peek() != ')') {
+      HandOver(Handover::kUnclosedGroup);
+      return false;
+    }
     ++pos_;
     const bool negated = groups_.back().negated;
     groups_.pop_back();
     // A group closed before "." would run into the number after it.
-    if (Peek() == '.') return false;
+    if (Peek() == '.') {
+      HandOver(Handover::kGroupBeforePoint);
+      return false;
+    }
     if (negated) value = Numbers::Negate(*value);
     return value.has_value();
   }
@@ -271,19 +286,20 @@ class DirectEvaluator {
     // A "-" before another sign folds with it: "--5" is 5, "-+5" is -5; after a
     // subtraction that would make "---", which is no valid text.
     if (Peek() == '-' && IsSign(Next())) {
-      if (Previous() == '-') return std::nullopt;
+      if (Previous() == '-') return HandOver(Handover::kRefusedText);
       number.negative = Next() == '+';
       pos_ += 2;
     } else if (IsSign(Peek())) {
       number.negative = text_[pos_++] == '-';
     }
-    if (!ReadDigits(number)) return std::nullopt;
+    if (const Handover why = ReadDigits(number); why != Handover::kNone) return HandOver(why);
     return Numbers::Read(number);
   }
 
-  // The digits of a number and its fraction; false for a "." without digits after it.
-  bool ReadDigits(NumberToken& number) {
-    if (!IsDigit(Peek())) return false;
+  // The digits of a number and its fraction; why the text is handed over when no number
+  // stands here.
+  Handover ReadDigits(NumberToken& number) {
+    if (!IsDigit(Peek())) return WhyNoNumber();
     const std::size_t digitsStart = pos_;
     for (; IsDigit(Peek()); ++pos_) {
       number.magnitude = number.magnitude * 10 + static_cast<unsigned>(Peek() - '0');
@@ -291,12 +307,19 @@ class DirectEvaluator {
     number.whole = Peek() != '.' && pos_ - digitsStart <= kMaxWholeDigits;
     if (Peek() == '.') {
       ++pos_;
-      if (!IsDigit(Peek())) return false;
+      if (!IsDigit(Peek())) return Handover::kMalformedNumber;
       while (IsDigit(Peek())) ++pos_;
-      if (Peek() == '.') return false;
+      if (Peek() == '.') return Handover::kMalformedNumber;
     }
     number.digits = text_.substr(digitsStart, pos_ - digitsStart);
-    return true;
+    return Handover::kNone;
+  }
+
+  // Where a number should start, after any signs its reader took.
+  Handover WhyNoNumber() const {
+    if (Peek() == '(') return Handover::kSignsBeforeGroup;
+    if (IsSign(Peek())) return Handover::kStackedSigns;
+    return Handover::kNoOperand;
   }
 
   // "(5)", "((-5))", ...: the number, when the group at the position holds nothing else.
@@ -309,7 +332,7 @@ class DirectEvaluator {
     NumberToken number;
     if (IsSign(Peek())) number.negative = text_[pos_++] == '-';
     std::size_t closed = 0;
-    if (ReadDigits(number)) {
+    if (ReadDigits(number) == Handover::kNone) {
       for (; closed < opened && Peek() == ')'; ++pos_) ++closed;
     }
     // A group closed before "." would run into the number after it.
@@ -321,22 +344,26 @@ class DirectEvaluator {
   }
 
   std::string_view text_;
-  std::int32_t scale_;
+  EvaluationScope& scope_;
   std::size_t pos_ = 0;
   std::vector<Group>& groups_;   // the whole text first, the innermost open group last
   std::vector<Value>& pending_;  // left operands waiting for their right ones, in order
   bool computed_ = false;
   bool operationFailed_ = false;
+  Handover handover_ = Handover::kNone;
 };
 
+// True when it wrote the value or ERR; else `why` tells what stopped it.
 template <class Numbers>
-bool TryEvaluateWith(std::string_view expression, std::int32_t scale, std::string& out) {
-  DirectEvaluator<Numbers> evaluator(expression, scale);
+bool TryEvaluateWith(std::string_view expression, EvaluationScope& scope, std::string& out,
+                     Handover& why) {
+  DirectEvaluator<Numbers> evaluator(expression, scope);
   auto value = evaluator.Run();
   if (value) {
     Numbers::AppendText(out, *value);
     return true;
   }
+  why = evaluator.Why();
   if (!evaluator.OperationFailed()) return false;
   out.append(kErrorText);
   return true;
@@ -357,17 +384,16 @@ bool IsValidExpression(std::string_view text) {
   return IsDigit(text.back()) || text.back() == ')';
 }
 
-bool TryEvaluateDirectly(std::string_view expression, std::int32_t scale, std::string& out) {
-  // Every text the readers take is valid, so validation waits until they give up. A "+"
-  // or stacked signs before "(" fold with the group's value, or not, in ways best left to
-  // the pipeline; so does a lone number's typed form.
-  if (TryEvaluateWith<WholeNumbers>(expression, scale, out) ||
-      TryEvaluateWith<ExactNumbers>(expression, scale, out)) {
-    return true;
+Handover EvaluateDirectly(std::string_view expression, EvaluationScope& scope, std::string& out) {
+  // Every text the readers take is valid, so validation waits until they give up.
+  Handover why = Handover::kNone;
+  if (TryEvaluateWith<WholeNumbers>(expression, scope, out, why) ||
+      TryEvaluateWith<ExactNumbers>(expression, scope, out, why)) {
+    return Handover::kNone;
   }
-  if (IsValidExpression(expression)) return false;
+  if (IsValidExpression(expression)) return why;
   out.append(kErrorText);
-  return true;
+  return Handover::kNone;
 }
 
 }  // namespace kolvane

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "eval/pattern.h"
+#include "eval/rewriting/pattern.h"
+#include "eval/shared/evaluation_scope.h"
 
 namespace kolvane {
 
@@ -13,7 +14,8 @@ std::string FirstNonEmptyGroup(const Pattern& pattern, const MatchResult& match,
                                std::string_view searched, int first);
 
 // Folds a "-" that is no subtraction with the sign or parentheses of the number after
-// it: "--5" gives "5", "-+5" and "-(5)" give "-5".
-std::string FoldSigns(std::string_view text);
+// it: "--5" gives "5", "-+5" and "-(5)" give "-5". Each search spends from the scope's
+// rewriting allowance; the folding stops where it runs out.
+std::string FoldSigns(std::string_view text, EvaluationScope& scope);
 
 }  // namespace kolvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kolvane {
+
+// The texts and bounds every evaluation path shares.
+
+inline constexpr std::string_view kErrorText = "ERR";
+inline constexpr std::int32_t kDefaultDivisionScale = 11;
+
+// No power or product writes, and no quotient keeps, more digits than this: beyond it a
+// short rule could take minutes and gigabytes.
+inline constexpr std::size_t kMaxResultDigits = 100000;
+
+}  // namespace kolvane
