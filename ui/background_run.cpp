@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "eval/evaluation_work.h"
+#include "eval/shared/cancellation_watch.h"
 #include "ui/progress_box.h"
 #include "ui/run_input_guard.h"
 
