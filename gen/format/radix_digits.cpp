@@ -1,5 +1,6 @@
 #include "gen/format/radix_digits.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -55,31 +56,37 @@ unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count
   return static_cast<unsigned>(bits & ((1u << count) - 1));
 }
 
-// Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit.
-std::string LimbDigits(std::span<const std::uint64_t> limbs, int bitsPerDigit, bool upperCase) {
-  if (limbs.empty()) return "0";
+// Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
+// from the top digit down, so that no leading zero is ever looked at.
+void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
+                      bool upperCase) {
+  if (limbs.empty()) {
+    out += '0';
+    return;
+  }
   const char* const symbols = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   const auto bits = static_cast<std::size_t>(bitsPerDigit);
-  const std::size_t digitCount = (limbs.size() * 64 + bits - 1) / bits;
-  std::string digits;
-  digits.reserve(digitCount);
-  for (std::size_t i = digitCount; i-- > 0;) {
-    const unsigned value = BitsAt(limbs, i * bits, bitsPerDigit);
-    if (digits.empty() && value == 0) continue;
-    digits += symbols[value];
+  const std::size_t bitCount =
+      (limbs.size() - 1) * 64 + static_cast<std::size_t>(std::bit_width(limbs.back()));
+  const std::size_t digitCount = (bitCount + bits - 1) / bits;
+  const std::size_t start = out.size();
+  out.resize(start + digitCount);
+  for (std::size_t i = 0; i < digitCount; ++i) {
+    out[start + digitCount - 1 - i] = symbols[BitsAt(limbs, i * bits, bitsPerDigit)];
   }
-  return digits;
 }
 
 }  // namespace
 
-std::string WholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit, bool upperCase) {
+void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
+                             bool upperCase) {
   // Most values fit one limb, which needs no vector.
   if (decimalDigits.size() <= kChunkDigits) {
     const std::uint64_t value = ChunkValue(decimalDigits);
-    return LimbDigits(std::span(&value, value == 0 ? 0 : 1), bitsPerDigit, upperCase);
+    AppendLimbDigits(out, std::span(&value, value == 0 ? 0 : 1), bitsPerDigit, upperCase);
+    return;
   }
-  return LimbDigits(BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
+  AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
 }
 
 }  // namespace kolvane
