@@ -75,6 +75,7 @@ FormattingBuffers& Buffers() {
 }
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
+  if (digits[0] != '0') return digits;  // as the evaluator writes every value but 0
   const std::size_t first = digits.find_first_not_of('0');
   return first == std::string_view::npos ? "0" : digits.substr(first);
 }

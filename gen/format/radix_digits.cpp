@@ -1,5 +1,6 @@
 #include "gen/format/radix_digits.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -56,6 +57,24 @@ unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count
   return static_cast<unsigned>(bits & ((1u << count) - 1));
 }
 
+const char* Symbols(bool upperCase) {
+  return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+}
+
+// A value of one limb, the usual case, shifted out digit by digit from the bottom.
+void AppendSmallValueDigits(std::string& out, std::uint64_t value, int bitsPerDigit,
+                            bool upperCase) {
+  const char* const symbols = Symbols(upperCase);
+  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
+  std::array<char, 64> digits;
+  auto begin = digits.end();
+  do {
+    *--begin = symbols[value & mask];
+    value >>= bitsPerDigit;
+  } while (value != 0);
+  out.append(begin, digits.end());
+}
+
 // Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
 // from the top digit down, so that no leading zero is ever looked at.
 void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
@@ -64,7 +83,7 @@ void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, in
     out += '0';
     return;
   }
-  const char* const symbols = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  const char* const symbols = Symbols(upperCase);
   const auto bits = static_cast<std::size_t>(bitsPerDigit);
   const std::size_t bitCount =
       (limbs.size() - 1) * 64 + static_cast<std::size_t>(std::bit_width(limbs.back()));
@@ -82,8 +101,7 @@ void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, i
                              bool upperCase) {
   // Most values fit one limb, which needs no vector.
   if (decimalDigits.size() <= kChunkDigits) {
-    const std::uint64_t value = ChunkValue(decimalDigits);
-    AppendLimbDigits(out, std::span(&value, value == 0 ? 0 : 1), bitsPerDigit, upperCase);
+    AppendSmallValueDigits(out, ChunkValue(decimalDigits), bitsPerDigit, upperCase);
     return;
   }
   AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
