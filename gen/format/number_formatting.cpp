@@ -75,7 +75,7 @@ FormattingBuffers& Buffers() {
 }
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
-  if (digits[0] != '0') return digits;  // as the evaluator writes every value but 0
+  if (digits[0] != '0') return digits;  // the evaluator writes no leading zero
   const std::size_t first = digits.find_first_not_of('0');
   return first == std::string_view::npos ? "0" : digits.substr(first);
 }
@@ -113,19 +113,24 @@ int BitsPerDigit(FormatType type) {
 }
 
 // As an int: a zero has no sign, and only a value without a fraction has digits.
-std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format) {
+std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format,
+                                        SmallDigitBuffer& smallDigits) {
   if (!IsZeros(number.fraction)) return std::nullopt;
   NumberPieces pieces;
   pieces.integer = WithoutLeadingZeros(number.integer);
   pieces.sign = SignText(number.negative && pieces.integer != "0", format.sign);
   if (format.basePrefix) pieces.prefix = BasePrefix(format.type);
-  if (format.type != FormatType::Decimal) {
-    std::string& digits = Buffers().integer;
-    digits.clear();
-    AppendWholeDigitsInBase(digits, pieces.integer, BitsPerDigit(format.type),
-                            format.type == FormatType::HexUpper);
-    pieces.integer = digits;
+  if (format.type == FormatType::Decimal) return pieces;
+  const int bits = BitsPerDigit(format.type);
+  const bool upperCase = format.type == FormatType::HexUpper;
+  if (pieces.integer.size() <= kMaxSmallDecimalDigits) {
+    pieces.integer = SmallWholeDigitsInBase(pieces.integer, bits, upperCase, smallDigits);
+    return pieces;
   }
+  std::string& digits = Buffers().integer;
+  digits.clear();
+  AppendWholeDigitsInBase(digits, pieces.integer, bits, upperCase);
+  pieces.integer = digits;
   return pieces;
 }
 
@@ -218,8 +223,10 @@ void AppendFormattedNumber(std::string& out, std::string_view numberText,
     out += kErrorText;
     return;
   }
-  const std::optional<NumberPieces> pieces =
-      format.IsWholeType() ? WholePieces(*number, format) : FractionPieces(*number, format);
+  SmallDigitBuffer smallDigits;
+  const std::optional<NumberPieces> pieces = format.IsWholeType()
+                                                 ? WholePieces(*number, format, smallDigits)
+                                                 : FractionPieces(*number, format);
   if (!pieces) {
     out += kErrorText;
     return;

@@ -1,6 +1,5 @@
 #include "gen/format/radix_digits.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -12,7 +11,7 @@ namespace kolvane {
 
 namespace {
 
-constexpr std::size_t kChunkDigits = 18;  // 10^18 < 2^64
+constexpr std::size_t kChunkDigits = kMaxSmallDecimalDigits;
 
 std::uint64_t ChunkValue(std::string_view digits) {
   std::uint64_t value = 0;
@@ -61,20 +60,6 @@ const char* Symbols(bool upperCase) {
   return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
 }
 
-// A value of one limb, the usual case, shifted out digit by digit from the bottom.
-void AppendSmallValueDigits(std::string& out, std::uint64_t value, int bitsPerDigit,
-                            bool upperCase) {
-  const char* const symbols = Symbols(upperCase);
-  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
-  std::array<char, 64> digits;
-  auto begin = digits.end();
-  do {
-    *--begin = symbols[value & mask];
-    value >>= bitsPerDigit;
-  } while (value != 0);
-  out.append(begin, digits.end());
-}
-
 // Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
 // from the top digit down, so that no leading zero is ever looked at.
 void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
@@ -101,10 +86,25 @@ void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, i
                              bool upperCase) {
   // Most values fit one limb, which needs no vector.
   if (decimalDigits.size() <= kChunkDigits) {
-    AppendSmallValueDigits(out, ChunkValue(decimalDigits), bitsPerDigit, upperCase);
+    SmallDigitBuffer buffer;
+    out += SmallWholeDigitsInBase(decimalDigits, bitsPerDigit, upperCase, buffer);
     return;
   }
   AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
+}
+
+// Shifted out digit by digit from the bottom.
+std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
+                                        bool upperCase, SmallDigitBuffer& buffer) {
+  const char* const symbols = Symbols(upperCase);
+  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
+  std::uint64_t value = ChunkValue(decimalDigits);
+  auto begin = buffer.end();
+  do {
+    *--begin = symbols[value & mask];
+    value >>= bitsPerDigit;
+  } while (value != 0);
+  return {begin, buffer.end()};
 }
 
 }  // namespace kolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,12 @@ namespace kolvane {
 // 100,000 digits.
 void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
                              bool upperCase);
+
+// The same for at most kMaxSmallDecimalDigits digits, written into the end of `buffer`
+// without touching the heap: a view into `buffer`.
+inline constexpr std::size_t kMaxSmallDecimalDigits = 18;  // 10^18 < 2^64
+using SmallDigitBuffer = std::array<char, 64>;
+std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
+                                        bool upperCase, SmallDigitBuffer& buffer);
 
 }  // namespace kolvane
