@@ -1,14 +1,18 @@
-// What a number format adds per value, next to what producing the value costs: a run with a
-// format should take at most 1.2 times the run without one.
+// What a number format adds per value, next to what producing the value costs, and whole
+// runs with and without a format: a run with a format should take at most 1.2 times the run
+// without one.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "eval/evaluate.h"
 #include "gen/format/number_format.h"
 #include "gen/format/number_formatting.h"
+#include "gen/generation_run.h"
+#include "gen/output_sink.h"
 
 namespace kolvane {
 namespace {
@@ -73,6 +77,40 @@ void BM_FormatBigValue(benchmark::State& state) {
 BENCHMARK(BM_FormatBigValue)
     ->ArgsProduct({{0, 1, 2, 3}, {1000, 100000}})
     ->Unit(benchmark::kMillisecond);
+
+// Whole runs of 100,000 lines, each rule without a format next to the same rule with one.
+constexpr std::array<std::string_view, 8> kRunRules = {
+    "_||_", "_||_:03", "_||_*1000", "_||_*1000:,", "_||_/3", "_||_/3:.2f", "_||_", "_||_:#010x",
+};
+
+class CountingSink final : public OutputSink {
+ public:
+  bool Append(std::string_view bytes) override {
+    bytes_ += bytes.size();
+    return true;
+  }
+  std::uint64_t bytes() const { return bytes_; }
+
+ private:
+  std::uint64_t bytes_ = 0;
+};
+
+void BM_Run(benchmark::State& state) {
+  const std::string_view rule = kRunRules[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(rule));
+  GenerationInput input;
+  input.startText = "1";
+  input.endText = "100000";
+  input.templateText = "item _||_;";
+  input.rule1Text = rule;
+  input.lineBreaks = true;
+  for (auto _ : state) {
+    CountingSink sink;
+    StreamGeneration(input, sink);
+    benchmark::DoNotOptimize(sink.bytes());
+  }
+}
+BENCHMARK(BM_Run)->DenseRange(0, kRunRules.size() - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolvane

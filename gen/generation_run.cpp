@@ -6,6 +6,7 @@
 #include "gen/line_plan.h"
 #include "gen/markers.h"
 #include "gen/text/number_text.h"
+#include "gen/text/replace_subtext.h"
 
 namespace kolvane {
 namespace {
@@ -35,13 +36,24 @@ std::uint64_t EstimatedSize(const GenerationInput& input) {
   return lines > kMaxReservation / perLine ? kMaxReservation : lines * perLine;
 }
 
+// Whether a rule's value may make a marker with the template around it, which a plan
+// made from the template alone would miss.
+bool ValuesMayMakeMarkers(const GenerationInput& input) {
+  const RulePlan rule1(input.rule1Text, kRule1Marker, RuleEvaluation::Fast);
+  const RulePlan rule2(input.rule2Text, kRule2Marker, RuleEvaluation::Fast);
+  return rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
+}
+
 // No line is shorter than the template without its markers, with one byte for each
-// counter and none for a rule value.
+// counter and none for a rule value. A value that makes a marker with the template takes
+// template bytes with it, so then nothing is known but the line break.
 std::uint64_t ShortestLine(const GenerationInput& input) {
+  const std::uint64_t lineBreak = input.lineBreaks ? kLineBreak.size() : 0;
+  if (ValuesMayMakeMarkers(input)) return lineBreak;
   const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
   std::string line;
   plan.AppendLine(line, {"", "", "0"});
-  return line.size() + (input.lineBreaks ? kLineBreak.size() : 0);
+  return line.size() + lineBreak;
 }
 
 // True only when even the shortest lines would pass the limit, so no run that fits is
@@ -49,6 +61,17 @@ std::uint64_t ShortestLine(const GenerationInput& input) {
 bool CannotFit(const GenerationInput& input, std::uint64_t maxOutputBytes) {
   const std::uint64_t shortest = ShortestLine(input);
   return shortest > 0 && LineCount(input) > maxOutputBytes / shortest;
+}
+
+// The line as the markers replaced one after another make it, for values that may make
+// markers with the template.
+void AppendReplacingMarkers(std::string& line, const GenerationInput& input,
+                            std::string_view value1, std::string_view value2,
+                            std::string_view counterText) {
+  std::string filled = input.templateText;
+  if (!input.rule1Text.empty()) filled = ReplaceSubtext(filled, kRule1Marker, value1);
+  if (!input.rule2Text.empty()) filled = ReplaceSubtext(filled, kRule2Marker, value2);
+  line.append(ReplaceSubtext(filled, kCounterMarker, counterText));
 }
 
 GenerationOutcome TooLarge() {
@@ -78,18 +101,26 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
   const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
   RulePlan rule1(input.rule1Text, kRule1Marker, evaluation);
   RulePlan rule2(input.rule2Text, kRule2Marker, evaluation);
+  const bool markerByMarker = rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
+  // A rule whose marker the template lacks cannot change the line, unless rule 1's value
+  // makes rule 2's marker.
+  const bool needsRule1 = plan.Uses(Slot::Rule1) || (markerByMarker && !input.rule1Text.empty());
+  const bool needsRule2 = plan.Uses(Slot::Rule2) || (markerByMarker && !input.rule2Text.empty());
   std::string counterText, value1, value2, line;
   // A 64-bit counter so that a run ending at the largest integer stops instead of wrapping.
   for (std::int64_t i = start; i <= end; ++i) {
     counterText.clear();
     AppendIntegerText(counterText, static_cast<std::int32_t>(i));
-    // A rule whose marker the template lacks cannot change the line.
     value1.clear();
-    if (plan.Uses(Slot::Rule1)) rule1.AppendValue(value1, counterText);
+    if (needsRule1) rule1.AppendValue(value1, counterText);
     value2.clear();
-    if (plan.Uses(Slot::Rule2)) rule2.AppendValue(value2, counterText);
+    if (needsRule2) rule2.AppendValue(value2, counterText);
     line.clear();
-    plan.AppendLine(line, {value1, value2, counterText});
+    if (markerByMarker) {
+      AppendReplacingMarkers(line, input, value1, value2, counterText);
+    } else {
+      plan.AppendLine(line, {value1, value2, counterText});
+    }
     if (input.lineBreaks) line.append(kLineBreak);
     if (!sink.Append(line)) return false;
   }

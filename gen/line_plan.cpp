@@ -1,6 +1,9 @@
 #include "gen/line_plan.h"
 
 #include "eval/evaluate.h"
+#include "eval/evaluator_settings.h"
+#include "gen/format/number_formatting.h"
+#include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
 #include "gen/text/replace_subtext.h"
 
@@ -71,7 +74,18 @@ void LinePlan::AppendLine(std::string& out, const std::array<std::string_view, 3
 }
 
 RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation)
-    : pieces_(SplitAtOccurrences(ruleText, marker)), evaluation_(evaluation) {}
+    : evaluation_(evaluation) {
+  const RuleParts parts = SplitRuleFormat(ruleText);
+  pieces_ = SplitAtOccurrences(parts.expression, marker);
+  if (parts.formatText) {
+    hasFormat_ = true;
+    format_ = ParseNumberFormat(*parts.formatText);
+  }
+}
+
+bool RulePlan::MayWriteMarkerCharacters() const {
+  return format_ && (format_->fill == "_" || format_->fill == "|");
+}
 
 void RulePlan::AppendValue(std::string& out, std::string_view counterText) {
   // Evaluating costs up to a few tenths of a second; a rule that does not change from
@@ -86,6 +100,18 @@ void RulePlan::AppendValue(std::string& out, std::string_view counterText) {
 }
 
 void RulePlan::AppendFreshValue(std::string& out, std::string_view counterText) {
+  if (!hasFormat_) {
+    AppendUnformattedValue(out, counterText);
+  } else if (!format_) {
+    out.append(kErrorText);
+  } else {
+    unformattedValue_.clear();
+    AppendUnformattedValue(unformattedValue_, counterText);
+    AppendFormattedNumber(out, unformattedValue_, *format_);
+  }
+}
+
+void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counterText) {
   expression_.clear();
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     if (i > 0) expression_.append(counterText);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gen/format/number_format.h"
+
 namespace kolvane {
 
 // The places in a line where values go, in the order they are filled.
@@ -14,9 +16,9 @@ enum class Slot { Rule1, Rule2, Counter };
 
 // A template cut once, before a run, into literal pieces and the slots between them: the
 // same line as replacing the rule-1 marker, then the rule-2 marker, then the counter
-// marker, since no value holds a character of any marker. Refers to the template, which
-// must outlive it, with four bytes per piece, so that a template made of markers takes
-// less than twice its own size.
+// marker, as long as no value holds "_" or "|" (see RulePlan::MayWriteMarkerCharacters). Refers to
+// the template, which must outlive it, with four bytes per piece, so that a template made of
+// markers takes less than twice its own size.
 class LinePlan {
  public:
   LinePlan(std::string_view templateText, bool rule1Set, bool rule2Set);
@@ -49,19 +51,29 @@ class LinePlan {
 // How rule values are computed: the same bytes either way, rewriting only far slower.
 enum class RuleEvaluation { Fast, RewritingOnly };
 
-// A rule with its marker cut out once, so that each line only fills in the counter.
+// A rule with its marker cut out once, so that each line only fills in the counter. A rule
+// may end with a colon (":" or the full-width one) and a number format: the marker stands
+// for the counter before the colon only, and the value is written in the format, parsed
+// once here; a format that does not parse makes every value "ERR".
 class RulePlan {
  public:
   RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation);
   // Appends the rule's value for this counter text to `out`.
   void AppendValue(std::string& out, std::string_view counterText);
+  // True when a value may hold "_" or "|", the format's fill, and so make a marker
+  // together with the template text around it.
+  bool MayWriteMarkerCharacters() const;
 
  private:
   void AppendFreshValue(std::string& out, std::string_view counterText);
+  void AppendUnformattedValue(std::string& out, std::string_view counterText);
 
   std::vector<std::string_view> pieces_;
   RuleEvaluation evaluation_;
-  std::string expression_;  // reused from line to line
+  bool hasFormat_ = false;
+  std::optional<NumberFormat> format_;  // empty for a format that does not parse
+  std::string expression_;              // reused from line to line
+  std::string unformattedValue_;        // reused from line to line
   // The value of a rule without its marker, the same on every line.
   std::optional<std::string> constantValue_;
 };

@@ -1,6 +1,9 @@
 #include "gen/rule_markers.h"
 
 #include "eval/evaluate.h"
+#include "eval/evaluator_settings.h"
+#include "gen/format/number_formatting.h"
+#include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
 #include "gen/text/number_text.h"
 #include "gen/text/replace_subtext.h"
@@ -9,7 +12,12 @@ namespace kolvane {
 
 std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
                              std::int32_t counter) {
-  return Evaluate(ReplaceSubtext(ruleText, marker, IntegerToText(counter)));
+  const RuleParts parts = SplitRuleFormat(ruleText);
+  const std::string value =
+      Evaluate(ReplaceSubtext(parts.expression, marker, IntegerToText(counter)));
+  if (!parts.formatText) return value;
+  const std::optional<NumberFormat> format = ParseNumberFormat(*parts.formatText);
+  return format ? FormatNumberText(value, *format) : std::string(kErrorText);
 }
 
 std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::string_view rule1Text,

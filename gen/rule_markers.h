@@ -6,7 +6,12 @@
 
 namespace kolvane {
 
-// The value of a rule for `counter`: the rule's own marker stands for the counter.
+// A test reference only: no run calls these. They fill a line the plain way, replacing
+// marker after marker, so that the tests and the generation fuzzer can check the planned
+// runs of generation_run.h against them.
+
+// The value of a rule for `counter`: the rule's own marker stands for the counter in the
+// expression before the rule's first colon, and a format after it writes the value.
 std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
                              std::int32_t counter);
 

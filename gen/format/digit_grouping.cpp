@@ -1,8 +1,5 @@
 #include "gen/format/digit_grouping.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace kolvane {
 
 namespace {
@@ -24,22 +21,22 @@ void AppendGroupedDigits(std::string& out, std::string_view digits, std::size_t 
     AppendZeroPadded(out, digits, minWidth);
     return;
   }
-  // Groups are written from the right in reverse, then turned around in place.
+  std::size_t count = digits.size();
+  while (GroupedLength(count, groupSize) < minWidth) ++count;
+  // Written from the right straight into place: digits, then leading zeros.
   const std::size_t start = out.size();
-  const auto group = static_cast<std::int64_t>(groupSize);
-  auto remaining = static_cast<std::int64_t>(digits.size());
-  auto widthLeft = static_cast<std::int64_t>(minWidth);
-  for (bool first = true;; first = false) {
-    const std::int64_t length = std::min(group, std::max({remaining, widthLeft, std::int64_t{1}}));
-    const std::int64_t taken = std::min(remaining, length);
-    if (!first) out += separator;
-    for (std::int64_t i = 0; i < taken; ++i) out += digits[static_cast<std::size_t>(--remaining)];
-    out.append(static_cast<std::size_t>(length - taken), '0');
-    widthLeft -= length;
-    if (remaining == 0 && widthLeft <= 0) break;
-    widthLeft -= 1;  // the separator
+  out.resize(start + GroupedLength(count, groupSize));
+  char* at = out.data() + out.size();
+  std::size_t remaining = digits.size();
+  std::size_t leftInGroup = groupSize;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (leftInGroup == 0) {
+      *--at = separator;
+      leftInGroup = groupSize;
+    }
+    *--at = remaining > 0 ? digits[--remaining] : '0';
+    --leftInGroup;
   }
-  std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 }  // namespace kolvane

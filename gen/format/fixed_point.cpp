@@ -1,5 +1,7 @@
 #include "gen/format/fixed_point.h"
 
+#include <algorithm>
+
 namespace kolvane {
 
 namespace {
@@ -25,31 +27,30 @@ void RoundToPlaces(FixedDigits& digits, std::size_t places) {
   const bool roundUp = digits.fraction[places] >= '5';
   digits.fraction.resize(places);
   if (!roundUp) return;
-  std::string joined = digits.integer + digits.fraction;
-  IncrementDigits(joined);
-  digits.integer = joined.substr(0, joined.size() - places);
-  digits.fraction = joined.substr(joined.size() - places);
+  digits.integer += digits.fraction;
+  IncrementDigits(digits.integer);
+  digits.fraction.assign(digits.integer, digits.integer.size() - places, places);
+  digits.integer.resize(digits.integer.size() - places);
 }
 
 void StripLeadingZeros(std::string& digits) {
   const std::size_t firstNonZero = digits.find_first_not_of('0');
   digits.erase(0, firstNonZero == std::string::npos ? digits.size() : firstNonZero);
-  if (digits.empty()) digits = "0";
+  if (digits.empty()) digits += '0';
 }
 
 }  // namespace
 
-FixedDigits ToFixedDigits(std::string_view integerDigits, std::string_view fractionDigits,
-                          std::size_t shift, std::optional<std::size_t> places) {
-  FixedDigits digits;
-  digits.integer = integerDigits;
+void WriteFixedDigits(FixedDigits& digits, std::string_view integerDigits,
+                      std::string_view fractionDigits, std::size_t shift,
+                      std::optional<std::size_t> places) {
   const std::size_t movedDigits = std::min(shift, fractionDigits.size());
-  digits.integer += fractionDigits.substr(0, movedDigits);
+  digits.integer.assign(integerDigits);
+  digits.integer.append(fractionDigits.substr(0, movedDigits));
   digits.integer.append(shift - movedDigits, '0');
-  digits.fraction = fractionDigits.substr(movedDigits);
+  digits.fraction.assign(fractionDigits.substr(movedDigits));
   if (places) RoundToPlaces(digits, *places);
   StripLeadingZeros(digits.integer);
-  return digits;
 }
 
 }  // namespace kolvane

@@ -14,9 +14,12 @@ struct FixedDigits {
   std::string fraction;
 };
 
-// integerDigits.fractionDigits times 10^shift, rounded half away from zero to `places`
-// fraction digits, or exact with every written fraction digit kept when `places` is nothing.
-FixedDigits ToFixedDigits(std::string_view integerDigits, std::string_view fractionDigits,
-                          std::size_t shift, std::optional<std::size_t> places);
+// Sets `digits` to integerDigits.fractionDigits times 10^shift, rounded half away from zero to
+// `places` fraction digits, or exact with every written fraction digit kept when `places` is
+// nothing. Reuses the memory `digits` holds, so that one FixedDigits kept from value to value
+// stops allocating.
+void WriteFixedDigits(FixedDigits& digits, std::string_view integerDigits,
+                      std::string_view fractionDigits, std::size_t shift,
+                      std::optional<std::size_t> places);
 
 }  // namespace kolvane

@@ -18,24 +18,33 @@ struct NumberParts {
   std::string_view fraction;
 };
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
+// The end of the run of digits that starts at `at`.
+std::size_t DigitsEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+// One pass over the text: a value is read once per line.
 std::optional<NumberParts> ReadNumberText(std::string_view text) {
   NumberParts parts;
+  std::size_t at = 0;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     parts.negative = text[0] == '-';
-    text.remove_prefix(1);
+    at = 1;
   }
-  const std::size_t point = text.find('.');
-  parts.integer = text.substr(0, point);
-  if (point != std::string_view::npos) {
-    parts.fraction = text.substr(point + 1);
-    if (!IsDigits(parts.fraction)) return std::nullopt;
+  std::size_t end = DigitsEnd(text, at);
+  parts.integer = text.substr(at, end - at);
+  if (end < text.size() && text[end] == '.') {
+    at = end + 1;
+    end = DigitsEnd(text, at);
+    parts.fraction = text.substr(at, end - at);
+    if (parts.fraction.empty()) return std::nullopt;
   }
-  if (!IsDigits(parts.integer)) return std::nullopt;
+  if (parts.integer.empty() || end != text.size()) return std::nullopt;
   return parts;
 }
 
@@ -44,12 +53,32 @@ bool IsZeros(std::string_view digits) {
 }
 
 // A number cut into what padding goes around: sign and prefix, the integer digits (grouped
-// later) and what follows them.
+// later) and what follows them. Views into the number text or into FormattingBuffers.
 struct NumberPieces {
-  std::string lead;
+  std::string_view sign;
+  std::string_view prefix;
+  std::string_view integer;
+  std::string_view tail;
+};
+
+// What the pieces of a value point into when they are not in its text, kept from value to
+// value: once grown, formatting a value allocates nothing.
+struct FormattingBuffers {
   std::string integer;
   std::string tail;
+  FixedDigits fixed;
 };
+
+FormattingBuffers& Buffers() {
+  thread_local FormattingBuffers buffers;
+  return buffers;
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+  if (digits[0] != '0') return digits;  // the evaluator writes no leading zero
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : digits.substr(first);
+}
 
 std::string_view SignText(bool negative, FormatSign sign) {
   if (negative) return "-";
@@ -84,31 +113,57 @@ int BitsPerDigit(FormatType type) {
 }
 
 // As an int: a zero has no sign, and only a value without a fraction has digits.
-std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format) {
+std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format,
+                                        SmallDigitBuffer& smallDigits) {
   if (!IsZeros(number.fraction)) return std::nullopt;
-  const bool zero = IsZeros(number.integer);
   NumberPieces pieces;
-  pieces.lead = SignText(number.negative && !zero, format.sign);
-  if (format.basePrefix) pieces.lead += BasePrefix(format.type);
-  const std::string_view magnitude =
-      zero ? "0" : number.integer.substr(number.integer.find_first_not_of('0'));
-  pieces.integer = format.type == FormatType::Decimal
-                       ? std::string(magnitude)
-                       : WholeDigitsInBase(magnitude, BitsPerDigit(format.type),
-                                           format.type == FormatType::HexUpper);
+  pieces.integer = WithoutLeadingZeros(number.integer);
+  pieces.sign = SignText(number.negative && pieces.integer != "0", format.sign);
+  if (format.basePrefix) pieces.prefix = BasePrefix(format.type);
+  if (format.type == FormatType::Decimal) return pieces;
+  const int bits = BitsPerDigit(format.type);
+  const bool upperCase = format.type == FormatType::HexUpper;
+  if (pieces.integer.size() <= kMaxSmallDecimalDigits) {
+    pieces.integer = SmallWholeDigitsInBase(pieces.integer, bits, upperCase, smallDigits);
+    return pieces;
+  }
+  std::string& digits = Buffers().integer;
+  digits.clear();
+  AppendWholeDigitsInBase(digits, pieces.integer, bits, upperCase);
+  pieces.integer = digits;
   return pieces;
+}
+
+// The fraction with its point, kept as written: a view into the number text.
+std::string_view WrittenTail(const NumberParts& number) {
+  if (number.fraction.empty()) return {};
+  return {number.fraction.data() - 1, number.fraction.size() + 1};
 }
 
 // As a Decimal: the sign is the written one, "-0" included.
 NumberPieces FractionPieces(const NumberParts& number, const NumberFormat& format) {
-  const bool percent = format.type == FormatType::Percent;
-  FixedDigits digits =
-      ToFixedDigits(number.integer, number.fraction, percent ? 2 : 0, format.precision);
   NumberPieces pieces;
-  pieces.lead = SignText(number.negative, format.sign);
-  pieces.integer = std::move(digits.integer);
-  if (!digits.fraction.empty()) pieces.tail = "." + digits.fraction;
-  if (percent) pieces.tail += '%';
+  pieces.sign = SignText(number.negative, format.sign);
+  // Digits that need no zero added, no digit moved and no rounding up are the number
+  // text's own.
+  if (format.type != FormatType::Percent) {
+    const std::size_t places = format.precision.value_or(number.fraction.size());
+    const std::size_t written = number.fraction.size();
+    if (written == places || (written > places && number.fraction[places] < '5')) {
+      pieces.integer = WithoutLeadingZeros(number.integer);
+      pieces.tail = WrittenTail(number).substr(0, places == 0 ? 0 : places + 1);
+      return pieces;
+    }
+  }
+  const bool percent = format.type == FormatType::Percent;
+  FormattingBuffers& buffers = Buffers();
+  WriteFixedDigits(buffers.fixed, number.integer, number.fraction, percent ? 2 : 0,
+                   format.precision);
+  pieces.integer = buffers.fixed.integer;
+  buffers.tail.clear();
+  if (!buffers.fixed.fraction.empty()) buffers.tail.append(".").append(buffers.fixed.fraction);
+  if (percent) buffers.tail += '%';
+  pieces.tail = buffers.tail;
   return pieces;
 }
 
@@ -118,18 +173,29 @@ std::size_t GroupSize(const NumberFormat& format) {
   return baseDigits ? 4 : 3;
 }
 
+// Appending nothing still costs a call, and most values have no sign, prefix, tail or fill.
+void AppendIfAny(std::string& out, std::string_view text) {
+  if (!text.empty()) out.append(text);
+}
+
 void AppendFill(std::string& out, const NumberFormat& format, std::size_t count) {
+  if (count == 0) return;
+  if (format.fill.size() == 1) {
+    out.append(count, format.fill[0]);
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) out += format.fill;
 }
 
 void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberFormat& format) {
   const std::size_t groupSize = GroupSize(format);
-  const std::size_t around = pieces.lead.size() + pieces.tail.size();
+  const std::size_t around = pieces.sign.size() + pieces.prefix.size() + pieces.tail.size();
   if (format.groupedZeroPadding) {
-    out += pieces.lead;
+    AppendIfAny(out, pieces.sign);
+    AppendIfAny(out, pieces.prefix);
     const std::size_t minWidth = format.width > around ? format.width - around : 0;
     AppendGroupedDigits(out, pieces.integer, groupSize, format.groupSeparator, minWidth);
-    out += pieces.tail;
+    AppendIfAny(out, pieces.tail);
     return;
   }
   const std::size_t length = around + GroupedLength(pieces.integer.size(), groupSize);
@@ -138,10 +204,11 @@ void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberForm
                              : format.align == FormatAlign::Center ? padding / 2
                                                                    : 0;
   AppendFill(out, format, before);
-  out += pieces.lead;
+  AppendIfAny(out, pieces.sign);
+  AppendIfAny(out, pieces.prefix);
   if (format.align == FormatAlign::AfterSign) AppendFill(out, format, padding);
   AppendGroupedDigits(out, pieces.integer, groupSize, format.groupSeparator, 0);
-  out += pieces.tail;
+  AppendIfAny(out, pieces.tail);
   if (format.align == FormatAlign::Left || format.align == FormatAlign::Center) {
     AppendFill(out, format, padding - before);
   }
@@ -156,8 +223,10 @@ void AppendFormattedNumber(std::string& out, std::string_view numberText,
     out += kErrorText;
     return;
   }
-  const std::optional<NumberPieces> pieces =
-      format.IsWholeType() ? WholePieces(*number, format) : FractionPieces(*number, format);
+  SmallDigitBuffer smallDigits;
+  const std::optional<NumberPieces> pieces = format.IsWholeType()
+                                                 ? WholePieces(*number, format, smallDigits)
+                                                 : FractionPieces(*number, format);
   if (!pieces) {
     out += kErrorText;
     return;

@@ -1,5 +1,6 @@
 #include "gen/format/radix_digits.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -10,7 +11,7 @@ namespace kolvane {
 
 namespace {
 
-constexpr std::size_t kChunkDigits = 18;  // 10^18 < 2^64
+constexpr std::size_t kChunkDigits = kMaxSmallDecimalDigits;
 
 std::uint64_t ChunkValue(std::string_view digits) {
   std::uint64_t value = 0;
@@ -55,31 +56,55 @@ unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count
   return static_cast<unsigned>(bits & ((1u << count) - 1));
 }
 
-// Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit.
-std::string LimbDigits(std::span<const std::uint64_t> limbs, int bitsPerDigit, bool upperCase) {
-  if (limbs.empty()) return "0";
-  const char* const symbols = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-  const auto bits = static_cast<std::size_t>(bitsPerDigit);
-  const std::size_t digitCount = (limbs.size() * 64 + bits - 1) / bits;
-  std::string digits;
-  digits.reserve(digitCount);
-  for (std::size_t i = digitCount; i-- > 0;) {
-    const unsigned value = BitsAt(limbs, i * bits, bitsPerDigit);
-    if (digits.empty() && value == 0) continue;
-    digits += symbols[value];
+const char* Symbols(bool upperCase) {
+  return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+}
+
+// Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
+// from the top digit down, so that no leading zero is ever looked at.
+void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
+                      bool upperCase) {
+  if (limbs.empty()) {
+    out += '0';
+    return;
   }
-  return digits;
+  const char* const symbols = Symbols(upperCase);
+  const auto bits = static_cast<std::size_t>(bitsPerDigit);
+  const std::size_t bitCount =
+      (limbs.size() - 1) * 64 + static_cast<std::size_t>(std::bit_width(limbs.back()));
+  const std::size_t digitCount = (bitCount + bits - 1) / bits;
+  const std::size_t start = out.size();
+  out.resize(start + digitCount);
+  for (std::size_t i = 0; i < digitCount; ++i) {
+    out[start + digitCount - 1 - i] = symbols[BitsAt(limbs, i * bits, bitsPerDigit)];
+  }
 }
 
 }  // namespace
 
-std::string WholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit, bool upperCase) {
+void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
+                             bool upperCase) {
   // Most values fit one limb, which needs no vector.
   if (decimalDigits.size() <= kChunkDigits) {
-    const std::uint64_t value = ChunkValue(decimalDigits);
-    return LimbDigits(std::span(&value, value == 0 ? 0 : 1), bitsPerDigit, upperCase);
+    SmallDigitBuffer buffer;
+    out += SmallWholeDigitsInBase(decimalDigits, bitsPerDigit, upperCase, buffer);
+    return;
   }
-  return LimbDigits(BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
+  AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
+}
+
+// Shifted out digit by digit from the bottom.
+std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
+                                        bool upperCase, SmallDigitBuffer& buffer) {
+  const char* const symbols = Symbols(upperCase);
+  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
+  std::uint64_t value = ChunkValue(decimalDigits);
+  auto begin = buffer.end();
+  do {
+    *--begin = symbols[value & mask];
+    value >>= bitsPerDigit;
+  } while (value != 0);
+  return {begin, buffer.end()};
 }
 
 }  // namespace kolvane

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "gen/text/replace_subtext.h"
+
 namespace kolvane {
 namespace {
 
@@ -132,6 +134,75 @@ TEST(GenerationRunTest, ACappedRunKeepsItsOutputOnlyWhenItFits) {
   ASSERT_TRUE(missing.missingInput);
   EXPECT_EQ(missing.missingInput->box, InputBox::End);
   EXPECT_FALSE(missing.outputTooLarge);
+}
+
+TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
+  struct Case {
+    std::string rule;  // with rule 1's marker
+    std::string counter;
+    std::string value;
+  } cases[] = {
+      {"_||_:03", "7", "007"},
+      {"_||_:03", "-7", "-07"},
+      {"_||_/3:.2f", "2", "0.67"},
+      {"_||_/8:.2", "1", "0.13"},
+      {"_||_*1000:,", "1234", "1,234,000"},
+      {"_||_:x", "255", "ff"},
+      {"_||_:#06x", "255", "0x00ff"},
+      {"_||_:08b", "5", "00000101"},
+      {"_||_:>6", "42", "    42"},
+      {"_||_:*^7", "5", "***5***"},
+      {"_||_:+", "5", "+5"},
+      {"_||_/8:.1%", "1", "12.5%"},
+      {"_||_*1.5\xA3\xBA.2f", "3", "4.50"},
+      {"_||_/3:d", "1", "ERR"},
+      {"_||_:q", "1", "ERR"},
+      {"1/0:03", "5", "ERR"},
+      {"_||_/3", "1", "0.33333333333"},
+      // The marker stands for the counter before the colon only.
+      {"_||_:_||_", "1", "ERR"},
+      {"_||_:", "-4", "-4"},
+      {"2:03\xA3\xBA"
+       "5",
+       "1", "ERR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule + " at " + c.counter);
+    GenerationInput input = Input(c.counter, c.counter, "[_||_][_|||_]");
+    input.rule1Text = c.rule;
+    input.rule2Text = ReplaceSubtext(c.rule, "_||_", "_|||_");
+    const std::string expected = "[" + c.value + "][" + c.value + "]";
+    EXPECT_EQ(Output(input), expected);
+    for (const RuleEvaluation evaluation : {RuleEvaluation::Fast, RuleEvaluation::RewritingOnly}) {
+      std::string streamed;
+      StringSink sink(streamed);
+      ASSERT_TRUE(StreamGeneration(input, sink, evaluation));
+      EXPECT_EQ(streamed, expected);
+    }
+  }
+}
+
+TEST(GenerationRunTest, FormatsAConstantRuleOnEveryLine) {
+  GenerationInput input = Input("1", "3", "_||_,");
+  input.rule1Text = "7:03";
+  EXPECT_EQ(Output(input), "007,007,007,");
+  input.rule1Text = "7:q";
+  EXPECT_EQ(Output(input), "ERR,ERR,ERR,");
+}
+
+// A fill of "_" or "|" can make a marker with the template around the value; the markers
+// are still replaced one after another.
+TEST(GenerationRunTest, AFillMakingAMarkerIsReplacedInOrder) {
+  GenerationInput counterMade = Input("7", "7", "_||_|_");
+  counterMade.rule1Text = "_||_:_<3";
+  EXPECT_EQ(Output(counterMade), "7_7");
+  GenerationInput rule2Made = Input("1", "3", "_||_|||_");
+  rule2Made.rule1Text = "_||_:_<2";
+  rule2Made.rule2Text = "5";
+  EXPECT_EQ(Output(rule2Made), "152535");
+  // Six bytes fit although the template alone, markers cut out, keeps four bytes a line.
+  EXPECT_EQ(RunGeneration(rule2Made, 6).output, "152535");
+  EXPECT_TRUE(RunGeneration(rule2Made, 5).outputTooLarge);
 }
 
 TEST(GenerationRunTest, CountsLinesOverTheFullRange) {

@@ -30,7 +30,20 @@ TEST(LinePlanTest, MatchesReplacingMarkersOneAfterAnother) {
   // Pieces that make markers overlap, run into each other and hide behind lead bytes.
   const std::string_view pieces[] = {"_",    "|",        "_|_",   "_||_", "_|||_", "x",
                                      "\x81", "\xD6\xD0", "\x81_", "||",   "\xA3"};
-  const std::string_view rules[] = {"", "_||_*2", "_|||_+1", "abc", "1/_||_", "_|||_^2", "_|_"};
+  const std::string_view rules[] = {"",
+                                    "_||_*2",
+                                    "_|||_+1",
+                                    "abc",
+                                    "1/_||_",
+                                    "_|||_^2",
+                                    "_|_",
+                                    "_||_:03",
+                                    "1:x",
+                                    "_||_:_<4",
+                                    "_|||_/3\xA3\xBA.2f",
+                                    "_|||_:|^5",
+                                    "_||_:_||_",
+                                    "_|||_:q"};
   std::mt19937 random(7);
   for (int round = 0; round < 3000; ++round) {
     GenerationInput input;
