@@ -15,7 +15,7 @@ constexpr CliOption kOptions[] = {
     {"--line-breaks", "", "end every copy of the template with CR LF", true, false},
     {"--rewriting", "",
      "evaluate rules by rewriting the text only: the same output, far slower (and ERR "
-     "sooner for values of many thousand digits); for checking the fast evaluator",
+     "sooner for values of many thousand digits); for checking the direct evaluator",
      true, false},
     {"--encoding", "NAME",
      "read and write texts in NAME instead of the locale's encoding; gb18030 (or gbk) "

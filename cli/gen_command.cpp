@@ -72,7 +72,7 @@ int RunGenCommand(const ParsedArguments& parsed) {
   StdoutSink sink(encoding);
   StreamGeneration(
       input, sink,
-      parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Fast);
+      parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Direct);
   if (!sink.Flush()) return ReportIoFailure("writing the output", sink.Error());
   return kExitOk;
 }

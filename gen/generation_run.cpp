@@ -39,8 +39,8 @@ std::uint64_t EstimatedSize(const GenerationInput& input) {
 // Whether a rule's value may make a marker with the template around it, which a plan
 // made from the template alone would miss.
 bool ValuesMayMakeMarkers(const GenerationInput& input) {
-  const RulePlan rule1(input.rule1Text, kRule1Marker, RuleEvaluation::Fast);
-  const RulePlan rule2(input.rule2Text, kRule2Marker, RuleEvaluation::Fast);
+  const RulePlan rule1(input.rule1Text, kRule1Marker, RuleEvaluation::Direct);
+  const RulePlan rule2(input.rule2Text, kRule2Marker, RuleEvaluation::Direct);
   return rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
 }
 

@@ -19,7 +19,7 @@ std::uint64_t LineCount(const GenerationInput& input);
 // Writes every line of the run into `sink`, without checking for missing input.
 // False when the sink stopped the run early.
 bool StreamGeneration(const GenerationInput& input, OutputSink& sink,
-                      RuleEvaluation evaluation = RuleEvaluation::Fast);
+                      RuleEvaluation evaluation = RuleEvaluation::Direct);
 
 // The whole run: the joined lines, or the first missing input, or output too large when
 // the lines would pass `maxOutputBytes` or memory runs out. A run whose output cannot fit

@@ -1,7 +1,7 @@
 #include "gen/line_plan.h"
 
 #include "eval/evaluate.h"
-#include "eval/evaluator_settings.h"
+#include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
@@ -117,7 +117,7 @@ void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counter
     if (i > 0) expression_.append(counterText);
     expression_.append(pieces_[i]);
   }
-  if (evaluation_ == RuleEvaluation::Fast) {
+  if (evaluation_ == RuleEvaluation::Direct) {
     AppendEvaluation(out, expression_);
   } else {
     out.append(EvaluateByRewriting(expression_));

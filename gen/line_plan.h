@@ -49,7 +49,7 @@ class LinePlan {
 };
 
 // How rule values are computed: the same bytes either way, rewriting only far slower.
-enum class RuleEvaluation { Fast, RewritingOnly };
+enum class RuleEvaluation { Direct, RewritingOnly };
 
 // A rule with its marker cut out once, so that each line only fills in the counter. A rule
 // may end with a colon (":" or the full-width one) and a number format: the marker stands

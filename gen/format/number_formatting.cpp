@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "eval/evaluator_settings.h"
+#include "eval/shared/evaluator_constants.h"
 #include "gen/format/digit_grouping.h"
 #include "gen/format/fixed_point.h"
 #include "gen/format/radix_digits.h"

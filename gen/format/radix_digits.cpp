@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "eval/small_magnitude.h"
+#include "eval/decimal/small_magnitude.h"
 
 namespace kolvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "eval/decimal.h"
+#include "eval/decimal/decimal.h"
 #include "gen/format/number_format.h"
 
 namespace kolvane {

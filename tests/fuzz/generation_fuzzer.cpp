@@ -8,7 +8,7 @@
 
 #include "gen/generation_run.h"
 #include "gen/markers.h"
-#include "gen/rule_markers.h"
+#include "gen/rule_markers_reference.h"
 #include "gen/text/number_text.h"
 #include "gen/text/replace_subtext.h"
 

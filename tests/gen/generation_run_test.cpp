@@ -173,7 +173,8 @@ TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
     input.rule2Text = ReplaceSubtext(c.rule, "_||_", "_|||_");
     const std::string expected = "[" + c.value + "][" + c.value + "]";
     EXPECT_EQ(Output(input), expected);
-    for (const RuleEvaluation evaluation : {RuleEvaluation::Fast, RuleEvaluation::RewritingOnly}) {
+    for (const RuleEvaluation evaluation :
+         {RuleEvaluation::Direct, RuleEvaluation::RewritingOnly}) {
       std::string streamed;
       StringSink sink(streamed);
       ASSERT_TRUE(StreamGeneration(input, sink, evaluation));

@@ -1,4 +1,4 @@
-#include "gen/rule_markers.h"
+#include "gen/rule_markers_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include <QPlainTextEdit>
-
 #include "window_fixture.h"
 
 namespace kolvane::testing {
@@ -19,7 +17,7 @@ TEST_F(WindowTest, WritesRuleOneInTheFormatAfterItsColon) {
   Click("结束");
   Type("10");
   Click("按钮1");
-  EXPECT_EQ(Control<QPlainTextEdit>("转换后")->toPlainText(), "008,009,010,");
+  EXPECT_EQ(Window().GetText(EditBox::Output), "008,009,010,");
 
   Window().SetText(EditBox::Rule1, "_||_:q");
   Click("按钮1");

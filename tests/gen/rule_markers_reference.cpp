@@ -1,7 +1,7 @@
-#include "gen/rule_markers.h"
+#include "gen/rule_markers_reference.h"
 
 #include "eval/evaluate.h"
-#include "eval/evaluator_settings.h"
+#include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
