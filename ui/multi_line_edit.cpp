@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+
+#include "ui/long_line_styles.h"
 
 namespace kolvane {
 namespace {
@@ -35,6 +39,9 @@ QsciScintilla::WrapMode ModeOf(Wrap wrap) {
   return QsciScintilla::WrapNone;
 }
 
+// Bytes styled with one call: a long line is styled a block at a time.
+constexpr std::size_t kStyleBlockBytes = 64 << 10;
+
 }  // namespace
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
@@ -51,18 +58,25 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
               Inserted(position, length, linesAdded, text);
             }
           });
+  // Without a lexer the component asks for styles before it lays out or draws text.
+  connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+          [this](int position) { StyleLongLinesTo(position); });
 }
 
 void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   replacing_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-  // Emptied first, so that the old text is not wrapped again on the way.
+  // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
+  // lays a text out as it arrives, before its long lines have the styles that make that
+  // quick: the wrap comes after the styles.
   SendScintilla(SCI_CLEARALL);
-  widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
-  SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
+  SetWrap(Wrap::None);
   // With its length, so that a NUL character does not end the text.
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+  SendScintilla(SCI_COLOURISE, 0UL, -1L);
+  widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
+  SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;
@@ -77,6 +91,7 @@ void MultiLineEdit::SetTextFont(const QFont& font) {
   if (font.pixelSize() > 0) inPoints.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
   QsciScintilla::setFont(inPoints);
   QWidget::setFont(font);
+  MatchTwinStyle();
 }
 
 std::string_view MultiLineEdit::TextBytes() const {
@@ -137,6 +152,12 @@ void MultiLineEdit::focusOutEvent(QFocusEvent* event) {
   QsciScintilla::focusOutEvent(event);
 }
 
+void MultiLineEdit::changeEvent(QEvent* event) {
+  // The component recolours style 0 when the box is enabled or disabled.
+  QsciScintilla::changeEvent(event);
+  MatchTwinStyle();
+}
+
 void MultiLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(CreateContextMenu());
   menu->exec(event->globalPos());
@@ -149,6 +170,10 @@ QMimeData* MultiLineEdit::toMimeData(const QByteArray& text, bool rectangular) c
 // Typing and pasting only ever widen the wrap: a wrap chosen for a longer line stays until
 // the next ReplaceText.
 void MultiLineEdit::Inserted(int position, int length, int linesAdded, const char* text) {
+  // The component lays out the caret's line as soon as a paste is in, before it asks for
+  // styles.
+  SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(position),
+                static_cast<long>(position + length));
   if (wrap_ == Wrap::Anywhere) return;
   widestAdvance_ = std::max(widestAdvance_,
                             WidestAdvance(std::string_view(text, static_cast<std::size_t>(length)),
@@ -178,6 +203,49 @@ void MultiLineEdit::SetWrap(Wrap wrap) {
   SendScintilla(
       SCI_SETCARETPERIOD,
       static_cast<long>(wrap == Wrap::Anywhere ? 0 : QApplication::cursorFlashTime() / 2));
+}
+
+void MultiLineEdit::MatchTwinStyle() {
+  static constexpr std::pair<unsigned, unsigned> kProperties[] = {
+      {SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
+      {SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
+      {SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
+      {SCI_STYLEGETUNDERLINE, SCI_STYLESETUNDERLINE},
+      {SCI_STYLEGETFORE, SCI_STYLESETFORE},
+      {SCI_STYLEGETBACK, SCI_STYLESETBACK},
+      {SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
+  };
+  for (const auto& [get, set] : kProperties) {
+    SendScintilla(set, static_cast<unsigned long>(kTwinStyle), SendScintilla(get, 0L));
+  }
+  std::string family(
+      static_cast<std::size_t>(SendScintilla(SCI_STYLEGETFONT, 0UL, static_cast<void*>(nullptr))),
+      '\0');
+  SendScintilla(SCI_STYLEGETFONT, 0UL, static_cast<void*>(family.data()));
+  SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(kTwinStyle), family.c_str());
+}
+
+// From the start of the first line not yet styled to the end of the line that holds
+// `position`; only long lines get styles of their own.
+void MultiLineEdit::StyleLongLinesTo(int position) {
+  const long from = SendScintilla(
+      SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETENDSTYLED)));
+  const long to =
+      SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, position) + 1);
+  const auto* text = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+  std::string styles;
+  ForEachLongLine(std::string_view(text, static_cast<std::size_t>(to - from)),
+                  kLongestWordWrappedLine, [&](std::size_t offset, std::size_t length) {
+                    SendScintilla(SCI_STARTSTYLING, from + static_cast<long>(offset));
+                    for (std::size_t done = 0; done < length; done += kStyleBlockBytes) {
+                      styles.resize(std::min(kStyleBlockBytes, length - done));
+                      WriteAlternatingStyles({text + offset + done, styles.size()}, styles.data());
+                      SendScintilla(SCI_SETSTYLINGEX, styles.size(),
+                                    static_cast<const char*>(styles.data()));
+                    }
+                  });
+  SendScintilla(SCI_STARTSTYLING, to);
 }
 
 }  // namespace kolvane

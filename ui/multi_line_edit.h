@@ -16,9 +16,10 @@ namespace kolvane {
 // A multi-line edit box for texts of millions of lines: UTF-8 inside, "\r\n" line breaks,
 // no margins, plain text. It wraps its lines at its width only when some line could be
 // wider than the box, at word boundaries as long as that stays quick and at any character
-// for a longer line; while it holds such a line no caret blinks. Tab and Shift+Tab move the
-// focus; Esc is left to the window. The selection is kept, and hidden, while the box lacks the
-// focus. Copies carry "\n" line breaks, as other programs expect.
+// for a longer line; while it holds such a line no caret blinks, and the line alternates
+// between two styles that look the same, which the component lays out far faster. Tab and Shift+Tab
+// move the focus; Esc is left to the window. The selection is kept, and hidden, while the box lacks
+// the focus. Copies carry "\n" line breaks, as other programs expect.
 class MultiLineEdit : public QsciScintilla {
  public:
   explicit MultiLineEdit(QWidget* parent);
@@ -44,6 +45,7 @@ class MultiLineEdit : public QsciScintilla {
   bool focusNextPrevChild(bool next) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
@@ -51,6 +53,8 @@ class MultiLineEdit : public QsciScintilla {
   void Inserted(int position, int length, int linesAdded, const char* text);
   int TextWidth() const;
   void SetWrap(Wrap wrap);
+  void MatchTwinStyle();
+  void StyleLongLinesTo(int position);
 
   Wrap wrap_ = Wrap::None;
   int widestAdvance_ = 0;

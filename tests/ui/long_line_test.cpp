@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/long_line_styles.h"
 #include "ui/multi_line_edit.h"
 
 #include "window_fixture.h"
@@ -46,6 +47,39 @@ TEST(WidestAdvanceTest, TakesTheWidestCharacterTheTextHolds) {
   EXPECT_EQ(WidestAdvance("iWi", font, 8), font.horizontalAdvance(u'W'));
   EXPECT_EQ(WidestAdvance("i\ti", font, 8), 8 * font.horizontalAdvance(u' '));
   EXPECT_GE(WidestAdvance("i\xE4\xB8\xAD", font, 8), font.maxWidth());
+}
+
+TEST(AlternatingStylesTest, ChangeBetweenAsciiCharactersOnly) {
+  const struct {
+    std::string text;
+    std::string styles;  // '0' or '1' per byte
+  } cases[] = {
+      {"", ""},
+      {"12,3", "0101"},
+      // A character beyond ASCII shares the run of its neighbours: "a", "中", "b".
+      {"xa\xE4\xB8\xAD"
+       "by",
+       "0111110"},
+      // So does a combining mark with its letter.
+      {"e\xCC\x81"
+       "fg",
+       "00001"},
+      {"\xF0\x9F\x98\x80\xE4\xB8\xAD", "0000000"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string styles(text.size(), '?');
+    WriteAlternatingStyles(text, styles.data());
+    for (char& style : styles) style = static_cast<char>('0' + style);
+    EXPECT_EQ(styles, expected) << text;
+  }
+}
+
+TEST(ForEachLongLineTest, FindsTheLinesLongerThanTheBound) {
+  std::string found;
+  ForEachLongLine("abcd\r\nab\nabc\r\n\nabcde", 2, [&](std::size_t offset, std::size_t length) {
+    found += std::to_string(offset) + "+" + std::to_string(length) + " ";
+  });
+  EXPECT_EQ(found, "0+4 9+3 15+5 ");
 }
 
 TEST_F(WindowTest, OutputWrapsOnlyWhenALineCouldReachTheBoxWidth) {
@@ -102,6 +136,40 @@ TEST_F(WindowTest, PastingALineTooLongToWrapAtWordsWrapsAnywhere) {
   Window().SetText(EditBox::Template, "short");
   EXPECT_EQ(templateBox->wrapMode(), QsciScintilla::WrapNone);
   EXPECT_EQ(templateBox->SendScintilla(QsciScintillaBase::SCI_GETCARETPERIOD), blinking);
+}
+
+// Styles 0 and 1 must look the same, or a long line would show in two fonts or colours.
+TEST_F(WindowTest, LongLinesAlternateBetweenTwoStylesThatLookTheSame) {
+  MultiLineEdit* output = Lines("转换后");
+  const auto styleAt = [output](long position) {
+    return output->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position);
+  };
+  const std::string longLine = "1,2,3" + std::string(kLongestWordWrappedLine, '4');
+  Window().SetText(EditBox::Output, "short\n" + longLine + "\nshort");
+  QApplication::processEvents();
+  EXPECT_EQ(styleAt(7), 0);
+  EXPECT_EQ(styleAt(8), kTwinStyle);
+  EXPECT_EQ(styleAt(9), 0);
+  EXPECT_EQ(styleAt(1), 0);  // short lines keep style 0
+
+  // Typed text in a long line is styled again before it is drawn.
+  Click("转换后");
+  output->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 7L);
+  Type("56");
+  output->repaint();
+  EXPECT_EQ(styleAt(7) ^ styleAt(8), kTwinStyle);
+
+  for (const bool enabled : {false, true}) {
+    output->setEnabled(enabled);
+    for (const unsigned property :
+         {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+          QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, QsciScintillaBase::SCI_STYLEGETWEIGHT,
+          QsciScintillaBase::SCI_STYLEGETITALIC}) {
+      EXPECT_EQ(output->SendScintilla(property, 0L),
+                output->SendScintilla(property, static_cast<long>(kTwinStyle)))
+          << property << ' ' << enabled;
+    }
+  }
 }
 
 }  // namespace
