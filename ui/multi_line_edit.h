@@ -17,9 +17,9 @@ namespace kolvane {
 // no margins, plain text. It wraps its lines at its width only when some line could be
 // wider than the box, at word boundaries as long as that stays quick and at any character
 // for a longer line; while it holds such a line no caret blinks, and the line alternates
-// between two styles that look the same, which the component lays out far faster. Tab and Shift+Tab
-// move the focus; Esc is left to the window. The selection is kept, and hidden, while the box lacks
-// the focus. Copies carry "\n" line breaks, as other programs expect.
+// between two styles that look the same, which the component lays out far faster. Tab and
+// Shift+Tab move the focus; Esc is left to the window. The selection is kept, and hidden,
+// while the box lacks the focus. Copies carry "\n" line breaks, as other programs expect.
 class MultiLineEdit : public QsciScintilla {
  public:
   explicit MultiLineEdit(QWidget* parent);
