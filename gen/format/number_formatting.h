@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ std::string FormatNumberText(std::string_view numberText, const NumberFormat& fo
 // The same, appended to `out`: lets a caller reuse one buffer across many lines.
 void AppendFormattedNumber(std::string& out, std::string_view numberText,
                            const NumberFormat& format);
+
+// The same for the number text `out` ends with, from `valueStart`, rewritten where it stands:
+// a caller that evaluates into `out` saves a copy, and most values cost a read and a move.
+void FormatTrailingNumber(std::string& out, std::size_t valueStart, const NumberFormat& format);
 
 }  // namespace kolvane
