@@ -32,16 +32,30 @@ char* Fill(char* at, char fill, std::size_t count) {
   return at + count;
 }
 
-// The fill and sign before the digits; returns where the digits go.
-char* WriteLead(char* at, char sign, const Padding& padding, char fill) {
-  at = Fill(at, fill, padding.before);
-  if (sign != '\0') *at++ = sign;
-  return Fill(at, fill, padding.afterSign);
+// A result at most this long is written on the stack, then over the text in one go: simpler
+// and no dearer than moving the text's own digits around in `out`. The buffer has room past
+// any result for a fill of constant size, which compiles to a store or two where a memset of
+// a few bytes would be a call; what it writes too far, later writes or nothing read.
+constexpr std::size_t kMaxBufferedLength = 128;
+constexpr std::size_t kShortFill = 16;
+using ResultBuffer = char[kMaxBufferedLength + kShortFill];
+
+char* FillBuffered(char* at, char fill, std::size_t count) {
+  if (count <= kShortFill) {
+    std::memset(at, fill, kShortFill);
+  } else {
+    std::memset(at, fill, count);
+  }
+  return at + count;
 }
 
-// A result at most this long is written on the stack, then over the text in one go: simpler
-// and no dearer than moving the text's own digits around in `out`.
-constexpr std::size_t kMaxBufferedLength = 128;
+// The fill and sign before the digits, left to right in a ResultBuffer; returns where the
+// digits go.
+char* WriteLead(char* at, char sign, const Padding& padding, char fill) {
+  at = FillBuffered(at, fill, padding.before);
+  if (sign != '\0') *at++ = sign;
+  return FillBuffered(at, fill, padding.afterSign);
+}
 
 void ReplaceTail(std::string& out, std::size_t valueStart, const char* buffer, std::size_t length) {
   out.resize(valueStart);
@@ -191,10 +205,38 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
   }
 }
 
-// Each kind of value reads the text itself, so that the compiler leaves out what it does not
-// use of the reading. Out of line, the kinds leave FormatInPlace a few instructions long.
-[[gnu::noinline]] bool RewriteDecimal(std::string& out, std::size_t valueStart,
-                                      const NumberFormat& format, const DigitGrouping& grouping) {
+// What writing in a base takes, by FormatType from Hex on: a load where asking the type
+// would take a few branches a value.
+struct Base {
+  int bitsPerDigit;
+  const char* symbols;
+  std::string_view prefix;
+};
+constexpr Base kBases[] = {
+    {4, "0123456789abcdef", "0x"},
+    {4, "0123456789ABCDEF", "0X"},
+    {3, "01234567", "0o"},
+    {1, "01", "0b"},
+};
+
+const Base& BaseOf(FormatType type) {
+  return kBases[static_cast<int>(type) - static_cast<int>(FormatType::Hex)];
+}
+
+char* WritePrefix(char* at, std::string_view prefix) {
+  std::memcpy(at, prefix.data(), 2);
+  return at + 2;
+}
+
+char* WriteDigitsInBase(char* at, std::uint64_t whole, std::size_t digitCount, const Base& base) {
+  WriteDigitsInBaseBefore(at + digitCount, whole, base.bitsPerDigit, base.symbols);
+  return at + digitCount;
+}
+
+}  // namespace
+
+bool RewriteDecimalInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
+  const DigitGrouping grouping = GroupingOf(format);
   const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
   if (!number) return false;
   const std::size_t textLength = out.size() - valueStart;
@@ -216,19 +258,18 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
   if (length > kMaxBufferedLength) return false;
   const Padding padding = SplitPadding(format.align, fillCount);
   const char fill = format.fill[0];
-  char buffer[kMaxBufferedLength];
+  ResultBuffer buffer;
   char* at = WriteLead(buffer, digits.sign, padding, fill);
   at = WriteZeros(CopyDigits(at, out.data() + valueStart, digits, grouping), digits);
   if (digits.roundUp) IncrementDigitsBefore(at);
-  Fill(at, fill, padding.after);
+  FillBuffered(at, fill, padding.after);
   ReplaceTail(out, valueStart, buffer, length);
   return true;
 }
 
-// Written from the right; nothing is read from the text once the value is known, so that a
-// result no longer than the text is written over it.
-[[gnu::noinline]] bool RewriteInBase(std::string& out, std::size_t valueStart,
-                                     const NumberFormat& format) {
+// Nothing is read from the text once the value is known, so that a result no longer than the
+// text is written over it.
+bool RewriteInBaseInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
   const std::optional<NumberParts> read = ReadNumberParts(out, valueStart);
   if (!read) return false;
   const NumberParts& number = *read;
@@ -236,44 +277,33 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
     return false;
   }
   const std::uint64_t whole = number.integerValue;
-  const int bits = BitsPerDigit(format.type);
-  const std::size_t digitCount = DigitCountInBase(whole, bits);
+  const Base& base = BaseOf(format.type);
+  const std::size_t digitCount = DigitCountInBase(whole, base.bitsPerDigit);
   const char sign = SignOf(number.negative && whole != 0, format.sign);
-  const std::string_view prefix = format.basePrefix ? BasePrefix(format.type) : "";
+  const std::string_view prefix = format.basePrefix ? base.prefix : "";
   const std::size_t body = (sign != '\0' ? 1 : 0) + prefix.size() + digitCount;
   const std::size_t fillCount = format.width > body ? format.width - body : 0;
   const std::size_t length = body + fillCount;
   if (length > kMaxBufferedLength) return false;
   const Padding padding = SplitPadding(format.align, fillCount);
   const char fill = format.fill[0];
-  char buffer[kMaxBufferedLength];
-  const bool fits = valueStart + length <= out.size();
-  char* const value = fits ? out.data() + valueStart : buffer;
-  char* at = value + length - padding.after;
-  Fill(at, fill, padding.after);
-  at = WriteDigitsInBaseBefore(at, whole, bits, format.type == FormatType::HexUpper);
-  at -= padding.afterSign;
-  Fill(at, fill, padding.afterSign);
-  if (!prefix.empty()) std::memcpy(at - 2, prefix.data(), 2);
-  WriteLead(value, sign, {padding.before, 0, 0}, fill);
-  if (fits) {
-    CutTo(out, valueStart, length);
-  } else {
+  if (valueStart + length > out.size()) {
+    ResultBuffer buffer;
+    char* at = WriteLead(buffer, sign, {padding.before, 0, 0}, fill);
+    if (!prefix.empty()) at = WritePrefix(at, prefix);
+    at = WriteDigitsInBase(FillBuffered(at, fill, padding.afterSign), whole, digitCount, base);
+    FillBuffered(at, fill, padding.after);
     ReplaceTail(out, valueStart, buffer, length);
+    return true;
   }
+  // No longer than the text: written over it, with fills of their own length only.
+  char* at = Fill(out.data() + valueStart, fill, padding.before);
+  if (sign != '\0') *at++ = sign;
+  if (!prefix.empty()) at = WritePrefix(at, prefix);
+  at = WriteDigitsInBase(Fill(at, fill, padding.afterSign), whole, digitCount, base);
+  Fill(at, fill, padding.after);
+  CutTo(out, valueStart, length);
   return true;
-}
-
-}  // namespace
-
-bool FormatInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
-  if (format.fill.size() != 1 || format.type == FormatType::Percent) return false;
-  const DigitGrouping grouping = GroupingOf(format);
-  if (format.IsWholeType() && format.type != FormatType::Decimal) {
-    return grouping.groupSize == 0 && RewriteInBase(out, valueStart, format);
-  }
-  return !(grouping.groupSize != 0 && format.groupedZeroPadding) &&
-         RewriteDecimal(out, valueStart, format, grouping);
 }
 
 }  // namespace kolvane

@@ -23,19 +23,23 @@ struct NumberParts {
 // character: the string's closing null stops each run of digits, so that no run checks for
 // the end. Nothing for any other text, "ERR" among them.
 inline std::optional<NumberParts> ReadNumberParts(const std::string& holder, std::size_t start) {
-  const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  // Unsigned, so that a byte below '0' wraps past 9 and one comparison ends a run; the
+  // byte that ended it is then tested in the same form.
+  const auto digitAt = [](const char* at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+  };
+  constexpr unsigned kPoint = unsigned{'.'} - unsigned{'0'};
   const char* at = holder.data() + start;
   const char* const end = holder.data() + holder.size();
   NumberParts parts;
   if (*at == '-' || *at == '+') parts.negative = *at++ == '-';
   const char* const integer = at;
-  for (; isDigit(*at); ++at) {
-    parts.integerValue = parts.integerValue * 10 + static_cast<std::uint64_t>(*at - '0');
-  }
+  unsigned digit = digitAt(at);
+  for (; digit <= 9; digit = digitAt(++at)) parts.integerValue = parts.integerValue * 10 + digit;
   parts.integer = {integer, static_cast<std::size_t>(at - integer)};
-  if (*at == '.' && at != end) {
+  if (digit == kPoint && at != end) {
     const char* const fraction = ++at;
-    while (isDigit(*at)) ++at;
+    while (digitAt(at) <= 9) ++at;
     if (at == fraction) return std::nullopt;
     parts.fraction = {fraction, static_cast<std::size_t>(at - fraction)};
   }

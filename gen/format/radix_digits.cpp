@@ -86,8 +86,8 @@ void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, i
 std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
                                         bool upperCase, SmallDigitBuffer& buffer) {
   char* const end = buffer.data() + buffer.size();
-  const char* const begin =
-      WriteDigitsInBaseBefore(end, SmallDecimalValue(decimalDigits), bitsPerDigit, upperCase);
+  const char* const begin = WriteDigitsInBaseBefore(end, SmallDecimalValue(decimalDigits),
+                                                    bitsPerDigit, DigitSymbols(upperCase));
   return {begin, static_cast<std::size_t>(end - begin)};
 }
 

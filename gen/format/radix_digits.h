@@ -39,18 +39,19 @@ inline std::uint64_t SmallDecimalValue(std::string_view decimalDigits) {
   return value;
 }
 
-// How many digits `value` takes in base 2^bitsPerDigit: 1 for zero.
+// How many digits `value` takes in base 2^bitsPerDigit: 1 for zero. Each base divides by a
+// constant, a multiplication, where dividing by `bitsPerDigit` would take a slow division.
 inline std::size_t DigitCountInBase(std::uint64_t value, int bitsPerDigit) {
   if (value == 0) return 1;
-  const auto bits = static_cast<std::size_t>(bitsPerDigit);
-  return (static_cast<std::size_t>(std::bit_width(value)) + bits - 1) / bits;
+  const auto bits = static_cast<std::size_t>(std::bit_width(value));
+  if (bitsPerDigit == 4) return (bits + 3) / 4;
+  return bitsPerDigit == 3 ? (bits + 2) / 3 : bits;
 }
 
-// Writes `value` in base 2^bitsPerDigit so that its digits end at `end`, the last one shifted
-// out first; returns where they start.
+// Writes `value` in base 2^bitsPerDigit, with `symbols` (DigitSymbols) for digits, so that
+// its digits end at `end`, the last one shifted out first; returns where they start.
 inline char* WriteDigitsInBaseBefore(char* end, std::uint64_t value, int bitsPerDigit,
-                                     bool upperCase) {
-  const char* const symbols = DigitSymbols(upperCase);
+                                     const char* symbols) {
   const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
   do {
     *--end = symbols[value & mask];
