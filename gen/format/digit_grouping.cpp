@@ -47,6 +47,10 @@ char* WriteGroupedDigitsBefore(char* end, std::string_view digits, std::size_t c
 void AppendGroupedDigits(std::string& out, std::string_view digits, const DigitGrouping& grouping,
                          std::size_t minWidth) {
   const std::size_t count = ZeroLedDigitCount(digits.size(), minWidth, grouping);
+  if (grouping.groupSize == 0) {
+    out.append(count - digits.size(), '0').append(digits);
+    return;
+  }
   out.resize(out.size() + GroupedLength(count, grouping));
   WriteGroupedDigitsBefore(out.data() + out.size(), digits, count, grouping);
 }

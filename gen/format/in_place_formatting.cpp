@@ -32,34 +32,11 @@ char* Fill(char* at, char fill, std::size_t count) {
   return at + count;
 }
 
-// A result at most this long is written on the stack, then over the text in one go: simpler
-// and no dearer than moving the text's own digits around in `out`. The buffer has room past
-// any result for a fill of constant size, which compiles to a store or two where a memset of
-// a few bytes would be a call; what it writes too far, later writes or nothing read.
-constexpr std::size_t kMaxBufferedLength = 128;
-constexpr std::size_t kShortFill = 16;
-using ResultBuffer = char[kMaxBufferedLength + kShortFill];
-
-char* FillBuffered(char* at, char fill, std::size_t count) {
-  if (count <= kShortFill) {
-    std::memset(at, fill, kShortFill);
-  } else {
-    std::memset(at, fill, count);
-  }
-  return at + count;
-}
-
-// The fill and sign before the digits, left to right in a ResultBuffer; returns where the
-// digits go.
+// The fill and sign before the digits; returns where the digits go.
 char* WriteLead(char* at, char sign, const Padding& padding, char fill) {
-  at = FillBuffered(at, fill, padding.before);
+  at = Fill(at, fill, padding.before);
   if (sign != '\0') *at++ = sign;
-  return FillBuffered(at, fill, padding.afterSign);
-}
-
-void ReplaceTail(std::string& out, std::size_t valueStart, const char* buffer, std::size_t length) {
-  out.resize(valueStart);
-  out.append(buffer, length);
+  return Fill(at, fill, padding.afterSign);
 }
 
 // Makes `out` hold `length` characters from `valueStart` on: grown before the value is
@@ -172,16 +149,36 @@ void RewriteWhereTheyStand(std::string& out, std::size_t valueStart, const Decim
   CutTo(out, valueStart, length);
 }
 
-// The integer digits grouped, then the point and kept fraction digits, from the text at
-// `value` to `at`; returns the end of what was written.
-char* CopyDigits(char* at, const char* value, const DecimalDigits& digits,
+// A memmove, byte by byte for the few bytes a value mostly has: a call to memmove for a move
+// of a few bytes over themselves costs more than the move.
+void MoveBytes(char* to, const char* from, std::size_t count) {
+  if (to == from) return;
+  if (count > 32) {
+    std::memmove(to, from, count);
+  } else if (to > from) {
+    for (std::size_t i = count; i > 0; --i) to[i - 1] = from[i - 1];
+  } else {
+    for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+  }
+}
+
+// Moves the integer digits, and the point and kept fraction digits after them, so that the
+// integer starts at `integerTo`; returns the end of what moved. Ungrouped, they move as one
+// block either way; grouped, the fraction first and then the groups from the right, which
+// the caller makes sure move right or stay.
+char* MoveDigits(char* value, const DecimalDigits& digits, std::size_t integerTo,
                  const DigitGrouping& grouping) {
-  const char* const integer = value + digits.integerAt;
-  at += GroupedIntegerLength(digits, grouping);
-  WriteIntegerBefore(at, integer, digits.integerLength, grouping);
-  if (digits.keptFraction == 0) return at;
-  std::memcpy(at, integer + digits.integerLength, digits.keptFraction + 1);
-  return at + digits.keptFraction + 1;
+  const std::size_t fractionBlock = digits.keptFraction > 0 ? digits.keptFraction + 1 : 0;
+  char* const integer = value + digits.integerAt;
+  if (grouping.groupSize == 0) {
+    const std::size_t block = digits.integerLength + fractionBlock;
+    MoveBytes(value + integerTo, integer, block);
+    return value + integerTo + block;
+  }
+  char* const integerEnd = value + integerTo + GroupedIntegerLength(digits, grouping);
+  if (fractionBlock > 0) std::memmove(integerEnd, integer + digits.integerLength, fractionBlock);
+  WriteIntegerBefore(integerEnd, integer, digits.integerLength, grouping);
+  return integerEnd + fractionBlock;
 }
 
 // A value whose text is already its result, as most are in a format that only pads them once
@@ -254,21 +251,22 @@ bool RewriteDecimalInPlace(std::string& out, std::size_t valueStart, const Numbe
     RewriteWhereTheyStand(out, valueStart, digits, grouping, body);
     return true;
   }
-  const std::size_t length = body + fillCount;
-  if (length > kMaxBufferedLength) return false;
   const Padding padding = SplitPadding(format.align, fillCount);
+  const std::size_t integerTo = padding.before + signLength + padding.afterSign;
+  if (grouping.groupSize != 0 && integerTo < digits.integerAt) return false;
+  const std::size_t length = body + fillCount;
   const char fill = format.fill[0];
-  ResultBuffer buffer;
-  char* at = WriteLead(buffer, digits.sign, padding, fill);
-  at = WriteZeros(CopyDigits(at, out.data() + valueStart, digits, grouping), digits);
-  if (digits.roundUp) IncrementDigitsBefore(at);
-  FillBuffered(at, fill, padding.after);
-  ReplaceTail(out, valueStart, buffer, length);
+  GrowTo(out, valueStart, length);
+  char* const value = out.data() + valueStart;
+  char* const end = WriteZeros(MoveDigits(value, digits, integerTo, grouping), digits);
+  if (digits.roundUp) IncrementDigitsBefore(end);
+  Fill(end, fill, padding.after);
+  WriteLead(value, digits.sign, padding, fill);
+  CutTo(out, valueStart, length);
   return true;
 }
 
-// Nothing is read from the text once the value is known, so that a result no longer than the
-// text is written over it.
+// Nothing is read from the text once the value is known: the result is written over it.
 bool RewriteInBaseInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
   const std::optional<NumberParts> read = ReadNumberParts(out, valueStart);
   if (!read) return false;
@@ -284,19 +282,9 @@ bool RewriteInBaseInPlace(std::string& out, std::size_t valueStart, const Number
   const std::size_t body = (sign != '\0' ? 1 : 0) + prefix.size() + digitCount;
   const std::size_t fillCount = format.width > body ? format.width - body : 0;
   const std::size_t length = body + fillCount;
-  if (length > kMaxBufferedLength) return false;
   const Padding padding = SplitPadding(format.align, fillCount);
   const char fill = format.fill[0];
-  if (valueStart + length > out.size()) {
-    ResultBuffer buffer;
-    char* at = WriteLead(buffer, sign, {padding.before, 0, 0}, fill);
-    if (!prefix.empty()) at = WritePrefix(at, prefix);
-    at = WriteDigitsInBase(FillBuffered(at, fill, padding.afterSign), whole, digitCount, base);
-    FillBuffered(at, fill, padding.after);
-    ReplaceTail(out, valueStart, buffer, length);
-    return true;
-  }
-  // No longer than the text: written over it, with fills of their own length only.
+  GrowTo(out, valueStart, length);
   char* at = Fill(out.data() + valueStart, fill, padding.before);
   if (sign != '\0') *at++ = sign;
   if (!prefix.empty()) at = WritePrefix(at, prefix);

@@ -113,13 +113,17 @@ void AppendIfAny(std::string& out, std::string_view text) {
   if (!text.empty()) out.append(text);
 }
 
-void AppendFill(std::string& out, const NumberFormat& format, std::size_t count) {
-  if (count == 0) return;
+void AppendFillCharacters(std::string& out, const NumberFormat& format, std::size_t count) {
   if (format.fill.size() == 1) {
     out.append(count, format.fill[0]);
     return;
   }
   for (std::size_t i = 0; i < count; ++i) out += format.fill;
+}
+
+// Most values have no fill on at least two of their three sides: those cost one test.
+void AppendFill(std::string& out, const NumberFormat& format, std::size_t count) {
+  if (count > 0) AppendFillCharacters(out, format, count);
 }
 
 void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberFormat& format) {
