@@ -6,7 +6,6 @@
 #include "eval/shared/evaluator_constants.h"
 #include "gen/format/digit_grouping.h"
 #include "gen/format/fixed_point.h"
-#include "gen/format/in_place_formatting.h"
 #include "gen/format/number_parts.h"
 #include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
@@ -175,8 +174,8 @@ std::string& AsideText() {
 
 }  // namespace
 
-void FormatTrailingNumber(std::string& out, std::size_t valueStart, const NumberFormat& format) {
-  if (FormatInPlace(out, valueStart, format)) return;
+void FormatTrailingNumberGenerally(std::string& out, std::size_t valueStart,
+                                   const NumberFormat& format) {
   std::string& aside = AsideText();
   aside.assign(out, valueStart);
   out.resize(valueStart);

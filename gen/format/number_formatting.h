@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "gen/format/in_place_formatting.h"
 #include "gen/format/number_format.h"
 
 namespace kolvane {
@@ -17,8 +18,19 @@ std::string FormatNumberText(std::string_view numberText, const NumberFormat& fo
 void AppendFormattedNumber(std::string& out, std::string_view numberText,
                            const NumberFormat& format);
 
+// The way for the values FormatInPlace leaves: the text copied aside, then formatted piece by
+// piece.
+void FormatTrailingNumberGenerally(std::string& out, std::size_t valueStart,
+                                   const NumberFormat& format);
+
 // The same for the number text `out` ends with, from `valueStart`, rewritten where it stands:
 // a caller that evaluates into `out` saves a copy, and most values cost a read and a move.
-void FormatTrailingNumber(std::string& out, std::size_t valueStart, const NumberFormat& format);
+// Inline, so that those values cost FormatInPlace's few tests and one call.
+inline void FormatTrailingNumber(std::string& out, std::size_t valueStart,
+                                 const NumberFormat& format) {
+  if (!FormatInPlace(out, valueStart, format)) {
+    FormatTrailingNumberGenerally(out, valueStart, format);
+  }
+}
 
 }  // namespace kolvane
