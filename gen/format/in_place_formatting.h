@@ -8,9 +8,10 @@
 namespace kolvane {
 
 // Rewrites the number text `out` holds from `valueStart` on in `format`, where it stands: the
-// digits move at most once, in one block or group by group, and only the characters around them are
-// written. About a hundred instructions for a short value, against several hundred for building the
-// result piece by piece.
+// digits move at most once, in one block or group by group, and only the characters around
+// them are written. For a short value, about 100 instructions when the text is already its
+// result (most values under "03"), up to about 250 in a base with fill: a fifth to a half less
+// than building the result piece by piece.
 //
 // Covers the formats and values nearly every line has: a one-byte fill; decimal digits,
 // grouped or not, without "%" and without zeros in groups; whole values below 10^18 in a base,
