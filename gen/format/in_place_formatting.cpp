@@ -202,18 +202,21 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
   }
 }
 
-// What writing in a base takes, by FormatType from Hex on: a load where asking the type
-// would take a few branches a value.
+// What writing in a base takes, gathered once by FormatType from Hex on: a load where asking
+// the type would take a few branches a value.
 struct Base {
   int bitsPerDigit;
   const char* symbols;
   std::string_view prefix;
 };
+constexpr Base BaseFacts(FormatType type) {
+  return {BitsPerDigit(type), DigitSymbols(type == FormatType::HexUpper), BasePrefix(type)};
+}
 constexpr Base kBases[] = {
-    {4, "0123456789abcdef", "0x"},
-    {4, "0123456789ABCDEF", "0X"},
-    {3, "01234567", "0o"},
-    {1, "01", "0b"},
+    BaseFacts(FormatType::Hex),
+    BaseFacts(FormatType::HexUpper),
+    BaseFacts(FormatType::Octal),
+    BaseFacts(FormatType::Binary),
 };
 
 const Base& BaseOf(FormatType type) {

@@ -35,7 +35,7 @@ struct NumberFormat {
 };
 
 // The "#" prefix of a base type; nothing for the others.
-inline std::string_view BasePrefix(FormatType type) {
+constexpr std::string_view BasePrefix(FormatType type) {
   switch (type) {
     case FormatType::Hex:
       return "0x";
@@ -51,7 +51,7 @@ inline std::string_view BasePrefix(FormatType type) {
 }
 
 // Bits per digit of a base type.
-inline int BitsPerDigit(FormatType type) {
+constexpr int BitsPerDigit(FormatType type) {
   switch (type) {
     case FormatType::Octal:
       return 3;

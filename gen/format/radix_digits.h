@@ -26,7 +26,7 @@ std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bits
 
 // Inline, the four below: every value of a line in a base asks each once.
 
-inline const char* DigitSymbols(bool upperCase) {
+constexpr const char* DigitSymbols(bool upperCase) {
   return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
 }
 
