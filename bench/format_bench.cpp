@@ -1,9 +1,10 @@
 // What a number format adds per value, next to what producing the value costs, and whole
 // runs with and without a format: a run with a format should take at most 1.2 times the run
-// without one.
+// without one (BM_Run's ratio).
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,9 +80,19 @@ BENCHMARK(BM_FormatBigValue)
     ->Unit(benchmark::kMillisecond);
 
 // Whole runs of 100,000 lines, each rule without a format next to the same rule with one.
-constexpr std::array<std::string_view, 8> kRunRules = {
-    "_||_", "_||_:03", "_||_*1000", "_||_*1000:,", "_||_/3", "_||_/3:.2f", "_||_", "_||_:#010x",
+struct RunPair {
+  std::string_view plain;
+  std::string_view formatted;
 };
+constexpr std::array<RunPair, 7> kRunPairs = {{
+    {"_||_", "_||_:03"},
+    {"_||_*1000", "_||_*1000:,"},
+    {"_||_/3", "_||_/3:.2f"},
+    {"_||_", "_||_:#010x"},
+    {"_||_", "_||_:x"},
+    {"_||_", "_||_:>6"},
+    {"_||_/8", "_||_/8:.1%"},
+}};
 
 class CountingSink final : public OutputSink {
  public:
@@ -95,22 +106,43 @@ class CountingSink final : public OutputSink {
   std::uint64_t bytes_ = 0;
 };
 
-void BM_Run(benchmark::State& state) {
-  const std::string_view rule = kRunRules[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(std::string(rule));
+// Seconds one run of `rule` takes.
+double TimeRun(std::string_view rule) {
   GenerationInput input;
   input.startText = "1";
   input.endText = "100000";
   input.templateText = "item _||_;";
   input.rule1Text = rule;
   input.lineBreaks = true;
-  for (auto _ : state) {
-    CountingSink sink;
-    StreamGeneration(input, sink);
-    benchmark::DoNotOptimize(sink.bytes());
-  }
+  CountingSink sink;
+  const auto start = std::chrono::steady_clock::now();
+  StreamGeneration(input, sink);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  benchmark::DoNotOptimize(sink.bytes());
+  return taken.count();
 }
-BENCHMARK(BM_Run)->DenseRange(0, kRunRules.size() - 1)->Unit(benchmark::kMillisecond);
+
+// Each iteration runs the rule without its format, then with it, so that both see the same
+// machine; the time reported is the formatted run's, and `ratio` what it costs next to the
+// plain one (the goal: at most 1.2).
+void BM_Run(benchmark::State& state) {
+  const RunPair& pair = kRunPairs[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(pair.formatted) + " against " + std::string(pair.plain));
+  double plainSeconds = 0;
+  double formattedSeconds = 0;
+  for (auto _ : state) {
+    plainSeconds += TimeRun(pair.plain);
+    const double formatted = TimeRun(pair.formatted);
+    formattedSeconds += formatted;
+    state.SetIterationTime(formatted);
+  }
+  state.counters["plain_ms"] = benchmark::Counter(plainSeconds * 1000 / state.iterations());
+  state.counters["ratio"] = benchmark::Counter(formattedSeconds / plainSeconds);
+}
+BENCHMARK(BM_Run)
+    ->DenseRange(0, kRunPairs.size() - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolvane

@@ -105,9 +105,9 @@ void RulePlan::AppendFreshValue(std::string& out, std::string_view counterText) 
   } else if (!format_) {
     out.append(kErrorText);
   } else {
-    unformattedValue_.clear();
-    AppendUnformattedValue(unformattedValue_, counterText);
-    AppendFormattedNumber(out, unformattedValue_, *format_);
+    const std::size_t valueStart = out.size();
+    AppendUnformattedValue(out, counterText);
+    FormatTrailingNumber(out, valueStart, *format_);
   }
 }
 

@@ -73,7 +73,6 @@ class RulePlan {
   bool hasFormat_ = false;
   std::optional<NumberFormat> format_;  // empty for a format that does not parse
   std::string expression_;              // reused from line to line
-  std::string unformattedValue_;        // reused from line to line
   // The value of a rule without its marker, the same on every line.
   std::optional<std::string> constantValue_;
 };

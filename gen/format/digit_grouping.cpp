@@ -1,42 +1,58 @@
 #include "gen/format/digit_grouping.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kolvane {
 
 namespace {
 
-void AppendZeroPadded(std::string& out, std::string_view digits, std::size_t minWidth) {
-  if (digits.size() < minWidth) out.append(minWidth - digits.size(), '0');
-  out += digits;
+// Digit by digit from the right: rare enough not to matter.
+char* WriteZeroLedGroupsBefore(char* end, std::string_view digits, std::size_t count,
+                               const DigitGrouping& grouping) {
+  std::size_t remaining = digits.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && i % grouping.groupSize == 0) *--end = grouping.separator;
+    *--end = remaining > 0 ? digits[--remaining] : '0';
+  }
+  return end;
 }
 
 }  // namespace
 
-std::size_t GroupedLength(std::size_t digitCount, std::size_t groupSize) {
-  return groupSize == 0 || digitCount == 0 ? digitCount : digitCount + (digitCount - 1) / groupSize;
+// c digits take c + (c - 1) / g characters; the fewest that take at least m are
+// m - (m - 1) / (g + 1).
+std::size_t ZeroLedDigitCount(std::size_t digitCount, std::size_t minWidth,
+                              const DigitGrouping& grouping) {
+  if (grouping.groupSize == 0) return std::max(digitCount, minWidth);
+  if (minWidth == 0) return digitCount;
+  const std::size_t needed = minWidth - (minWidth - 1) / (grouping.groupSize + 1);
+  return std::max(digitCount, needed);
 }
 
-void AppendGroupedDigits(std::string& out, std::string_view digits, std::size_t groupSize,
-                         char separator, std::size_t minWidth) {
-  if (groupSize == 0) {
-    AppendZeroPadded(out, digits, minWidth);
+char* WriteGroupedDigitsBefore(char* end, std::string_view digits, std::size_t count,
+                               const DigitGrouping& grouping) {
+  const std::size_t zeros = count - digits.size();
+  if (grouping.groupSize == 0) {
+    end -= digits.size();
+    if (end != digits.data()) std::memmove(end, digits.data(), digits.size());
+    if (zeros > 0) std::memset(end - zeros, '0', zeros);
+    return end - zeros;
+  }
+  if (zeros > 0) return WriteZeroLedGroupsBefore(end, digits, count, grouping);
+  return grouping.groupSize == 3 ? WriteGroupsBefore<3>(end, digits, grouping.separator)
+                                 : WriteGroupsBefore<4>(end, digits, grouping.separator);
+}
+
+void AppendGroupedDigits(std::string& out, std::string_view digits, const DigitGrouping& grouping,
+                         std::size_t minWidth) {
+  const std::size_t count = ZeroLedDigitCount(digits.size(), minWidth, grouping);
+  if (grouping.groupSize == 0) {
+    out.append(count - digits.size(), '0').append(digits);
     return;
   }
-  std::size_t count = digits.size();
-  while (GroupedLength(count, groupSize) < minWidth) ++count;
-  // Written from the right straight into place: digits, then leading zeros.
-  const std::size_t start = out.size();
-  out.resize(start + GroupedLength(count, groupSize));
-  char* at = out.data() + out.size();
-  std::size_t remaining = digits.size();
-  std::size_t leftInGroup = groupSize;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (leftInGroup == 0) {
-      *--at = separator;
-      leftInGroup = groupSize;
-    }
-    *--at = remaining > 0 ? digits[--remaining] : '0';
-    --leftInGroup;
-  }
+  out.resize(out.size() + GroupedLength(count, grouping));
+  WriteGroupedDigitsBefore(out.data() + out.size(), digits, count, grouping);
 }
 
 }  // namespace kolvane

@@ -34,6 +34,34 @@ struct NumberFormat {
   bool IsWholeType() const { return type >= FormatType::Decimal; }
 };
 
+// The "#" prefix of a base type; nothing for the others.
+constexpr std::string_view BasePrefix(FormatType type) {
+  switch (type) {
+    case FormatType::Hex:
+      return "0x";
+    case FormatType::HexUpper:
+      return "0X";
+    case FormatType::Octal:
+      return "0o";
+    case FormatType::Binary:
+      return "0b";
+    default:
+      return "";
+  }
+}
+
+// Bits per digit of a base type.
+constexpr int BitsPerDigit(FormatType type) {
+  switch (type) {
+    case FormatType::Octal:
+      return 3;
+    case FormatType::Binary:
+      return 1;
+    default:
+      return 4;
+  }
+}
+
 // Nothing when `formatText` is not a format: then every value it would format is "ERR".
 std::optional<NumberFormat> ParseNumberFormat(std::string_view formatText);
 

@@ -6,47 +6,13 @@
 #include "eval/shared/evaluator_constants.h"
 #include "gen/format/digit_grouping.h"
 #include "gen/format/fixed_point.h"
+#include "gen/format/number_parts.h"
+#include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
 
 namespace kolvane {
 
 namespace {
-
-struct NumberParts {
-  bool negative = false;
-  std::string_view integer;
-  std::string_view fraction;
-};
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The end of the run of digits that starts at `at`.
-std::size_t DigitsEnd(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at;
-}
-
-// One pass over the text: a value is read once per line.
-std::optional<NumberParts> ReadNumberText(std::string_view text) {
-  NumberParts parts;
-  std::size_t at = 0;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    parts.negative = text[0] == '-';
-    at = 1;
-  }
-  std::size_t end = DigitsEnd(text, at);
-  parts.integer = text.substr(at, end - at);
-  if (end < text.size() && text[end] == '.') {
-    at = end + 1;
-    end = DigitsEnd(text, at);
-    parts.fraction = text.substr(at, end - at);
-    if (parts.fraction.empty()) return std::nullopt;
-  }
-  if (parts.integer.empty() || end != text.size()) return std::nullopt;
-  return parts;
-}
 
 bool IsZeros(std::string_view digits) {
   return digits.find_first_not_of('0') == std::string_view::npos;
@@ -84,32 +50,6 @@ std::string_view SignText(bool negative, FormatSign sign) {
   if (negative) return "-";
   if (sign == FormatSign::Always) return "+";
   return sign == FormatSign::SpaceForPositive ? " " : "";
-}
-
-std::string_view BasePrefix(FormatType type) {
-  switch (type) {
-    case FormatType::Hex:
-      return "0x";
-    case FormatType::HexUpper:
-      return "0X";
-    case FormatType::Octal:
-      return "0o";
-    case FormatType::Binary:
-      return "0b";
-    default:
-      return "";
-  }
-}
-
-int BitsPerDigit(FormatType type) {
-  switch (type) {
-    case FormatType::Octal:
-      return 3;
-    case FormatType::Binary:
-      return 1;
-    default:
-      return 4;
-  }
 }
 
 // As an int: a zero has no sign, and only a value without a fraction has digits.
@@ -167,19 +107,12 @@ NumberPieces FractionPieces(const NumberParts& number, const NumberFormat& forma
   return pieces;
 }
 
-std::size_t GroupSize(const NumberFormat& format) {
-  if (format.groupSeparator == '\0') return 0;
-  const bool baseDigits = format.IsWholeType() && format.type != FormatType::Decimal;
-  return baseDigits ? 4 : 3;
-}
-
 // Appending nothing still costs a call, and most values have no sign, prefix, tail or fill.
 void AppendIfAny(std::string& out, std::string_view text) {
   if (!text.empty()) out.append(text);
 }
 
-void AppendFill(std::string& out, const NumberFormat& format, std::size_t count) {
-  if (count == 0) return;
+void AppendFillCharacters(std::string& out, const NumberFormat& format, std::size_t count) {
   if (format.fill.size() == 1) {
     out.append(count, format.fill[0]);
     return;
@@ -187,38 +120,38 @@ void AppendFill(std::string& out, const NumberFormat& format, std::size_t count)
   for (std::size_t i = 0; i < count; ++i) out += format.fill;
 }
 
+// Most values have no fill on at least two of their three sides: those cost one test.
+void AppendFill(std::string& out, const NumberFormat& format, std::size_t count) {
+  if (count > 0) AppendFillCharacters(out, format, count);
+}
+
 void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberFormat& format) {
-  const std::size_t groupSize = GroupSize(format);
+  const DigitGrouping grouping = GroupingOf(format);
   const std::size_t around = pieces.sign.size() + pieces.prefix.size() + pieces.tail.size();
   if (format.groupedZeroPadding) {
     AppendIfAny(out, pieces.sign);
     AppendIfAny(out, pieces.prefix);
     const std::size_t minWidth = format.width > around ? format.width - around : 0;
-    AppendGroupedDigits(out, pieces.integer, groupSize, format.groupSeparator, minWidth);
+    AppendGroupedDigits(out, pieces.integer, grouping, minWidth);
     AppendIfAny(out, pieces.tail);
     return;
   }
-  const std::size_t length = around + GroupedLength(pieces.integer.size(), groupSize);
-  const std::size_t padding = format.width > length ? format.width - length : 0;
-  const std::size_t before = format.align == FormatAlign::Right    ? padding
-                             : format.align == FormatAlign::Center ? padding / 2
-                                                                   : 0;
-  AppendFill(out, format, before);
+  const std::size_t length = around + GroupedLength(pieces.integer.size(), grouping);
+  const Padding padding =
+      SplitPadding(format.align, format.width > length ? format.width - length : 0);
+  AppendFill(out, format, padding.before);
   AppendIfAny(out, pieces.sign);
   AppendIfAny(out, pieces.prefix);
-  if (format.align == FormatAlign::AfterSign) AppendFill(out, format, padding);
-  AppendGroupedDigits(out, pieces.integer, groupSize, format.groupSeparator, 0);
+  AppendFill(out, format, padding.afterSign);
+  AppendGroupedDigits(out, pieces.integer, grouping, 0);
   AppendIfAny(out, pieces.tail);
-  if (format.align == FormatAlign::Left || format.align == FormatAlign::Center) {
-    AppendFill(out, format, padding - before);
-  }
+  AppendFill(out, format, padding.after);
 }
 
-}  // namespace
-
-void AppendFormattedNumber(std::string& out, std::string_view numberText,
-                           const NumberFormat& format) {
-  const std::optional<NumberParts> number = ReadNumberText(numberText);
+// Any value in any format, appended piece by piece: the way for what FormatInPlace leaves.
+void AppendFormattedGenerally(std::string& out, const std::string& numberText,
+                              const NumberFormat& format) {
+  const std::optional<NumberParts> number = ReadNumberParts(numberText, 0);
   if (!number) {
     out += kErrorText;
     return;
@@ -232,6 +165,28 @@ void AppendFormattedNumber(std::string& out, std::string_view numberText,
     return;
   }
   AppendPadded(out, *pieces, format);
+}
+
+std::string& AsideText() {
+  thread_local std::string aside;
+  return aside;
+}
+
+}  // namespace
+
+void FormatTrailingNumberGenerally(std::string& out, std::size_t valueStart,
+                                   const NumberFormat& format) {
+  std::string& aside = AsideText();
+  aside.assign(out, valueStart);
+  out.resize(valueStart);
+  AppendFormattedGenerally(out, aside, format);
+}
+
+void AppendFormattedNumber(std::string& out, std::string_view numberText,
+                           const NumberFormat& format) {
+  const std::size_t valueStart = out.size();
+  out += numberText;
+  FormatTrailingNumber(out, valueStart, format);
 }
 
 std::string FormatNumberText(std::string_view numberText, const NumberFormat& format) {

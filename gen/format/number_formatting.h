@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "gen/format/in_place_formatting.h"
 #include "gen/format/number_format.h"
 
 namespace kolvane {
@@ -15,5 +17,20 @@ std::string FormatNumberText(std::string_view numberText, const NumberFormat& fo
 // The same, appended to `out`: lets a caller reuse one buffer across many lines.
 void AppendFormattedNumber(std::string& out, std::string_view numberText,
                            const NumberFormat& format);
+
+// The way for the values FormatInPlace leaves: the text copied aside, then formatted piece by
+// piece.
+void FormatTrailingNumberGenerally(std::string& out, std::size_t valueStart,
+                                   const NumberFormat& format);
+
+// The same for the number text `out` ends with, from `valueStart`, rewritten where it stands:
+// a caller that evaluates into `out` saves a copy, and most values cost a read and a move.
+// Inline, so that those values cost FormatInPlace's few tests and one call.
+inline void FormatTrailingNumber(std::string& out, std::size_t valueStart,
+                                 const NumberFormat& format) {
+  if (!FormatInPlace(out, valueStart, format)) {
+    FormatTrailingNumberGenerally(out, valueStart, format);
+  }
+}
 
 }  // namespace kolvane

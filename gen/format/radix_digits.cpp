@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::size_t kChunkDigits = kMaxSmallDecimalDigits;
 
-std::uint64_t ChunkValue(std::string_view digits) {
-  std::uint64_t value = 0;
-  for (const char digit : digits) value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-  return value;
-}
-
 std::uint64_t PowerOfTen(std::size_t exponent) {
   std::uint64_t power = 1;
   for (std::size_t i = 0; i < exponent; ++i) power *= 10;
@@ -33,7 +27,7 @@ std::vector<std::uint64_t> BinaryLimbs(std::string_view decimalDigits) {
   if (chunkLength == 0) chunkLength = kChunkDigits;
   while (at < decimalDigits.size()) {
     const Uint128 factor = PowerOfTen(chunkLength);
-    Uint128 carry = ChunkValue(decimalDigits.substr(at, chunkLength));
+    Uint128 carry = SmallDecimalValue(decimalDigits.substr(at, chunkLength));
     for (std::uint64_t& limb : limbs) {
       const Uint128 product = factor * limb + carry;
       limb = static_cast<std::uint64_t>(product);
@@ -56,10 +50,6 @@ unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count
   return static_cast<unsigned>(bits & ((1u << count) - 1));
 }
 
-const char* Symbols(bool upperCase) {
-  return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-}
-
 // Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
 // from the top digit down, so that no leading zero is ever looked at.
 void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
@@ -68,7 +58,7 @@ void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, in
     out += '0';
     return;
   }
-  const char* const symbols = Symbols(upperCase);
+  const char* const symbols = DigitSymbols(upperCase);
   const auto bits = static_cast<std::size_t>(bitsPerDigit);
   const std::size_t bitCount =
       (limbs.size() - 1) * 64 + static_cast<std::size_t>(std::bit_width(limbs.back()));
@@ -93,18 +83,12 @@ void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, i
   AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
 }
 
-// Shifted out digit by digit from the bottom.
 std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
                                         bool upperCase, SmallDigitBuffer& buffer) {
-  const char* const symbols = Symbols(upperCase);
-  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
-  std::uint64_t value = ChunkValue(decimalDigits);
-  auto begin = buffer.end();
-  do {
-    *--begin = symbols[value & mask];
-    value >>= bitsPerDigit;
-  } while (value != 0);
-  return {begin, buffer.end()};
+  char* const end = buffer.data() + buffer.size();
+  const char* const begin = WriteDigitsInBaseBefore(end, SmallDecimalValue(decimalDigits),
+                                                    bitsPerDigit, DigitSymbols(upperCase));
+  return {begin, static_cast<std::size_t>(end - begin)};
 }
 
 }  // namespace kolvane

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +23,41 @@ inline constexpr std::size_t kMaxSmallDecimalDigits = 18;  // 10^18 < 2^64
 using SmallDigitBuffer = std::array<char, 64>;
 std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
                                         bool upperCase, SmallDigitBuffer& buffer);
+
+// Inline, the four below: every value of a line in a base asks each once.
+
+constexpr const char* DigitSymbols(bool upperCase) {
+  return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+}
+
+// The value of at most kMaxSmallDecimalDigits decimal digits.
+inline std::uint64_t SmallDecimalValue(std::string_view decimalDigits) {
+  std::uint64_t value = 0;
+  for (const char digit : decimalDigits) {
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return value;
+}
+
+// How many digits `value` takes in base 2^bitsPerDigit: 1 for zero. Each base divides by a
+// constant, a multiplication, where dividing by `bitsPerDigit` would take a slow division.
+inline std::size_t DigitCountInBase(std::uint64_t value, int bitsPerDigit) {
+  if (value == 0) return 1;
+  const auto bits = static_cast<std::size_t>(std::bit_width(value));
+  if (bitsPerDigit == 4) return (bits + 3) / 4;
+  return bitsPerDigit == 3 ? (bits + 2) / 3 : bits;
+}
+
+// Writes `value` in base 2^bitsPerDigit, with `symbols` (DigitSymbols) for digits, so that
+// its digits end at `end`, the last one shifted out first; returns where they start.
+inline char* WriteDigitsInBaseBefore(char* end, std::uint64_t value, int bitsPerDigit,
+                                     const char* symbols) {
+  const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
+  do {
+    *--end = symbols[value & mask];
+    value >>= bitsPerDigit;
+  } while (value != 0);
+  return end;
+}
 
 }  // namespace kolvane

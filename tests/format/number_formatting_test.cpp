@@ -148,6 +148,30 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
   }
 }
 
+// Values are rewritten where they stand in a buffer that already holds other text: that text
+// must stay, and each value must come out as it does alone, whether it grows, shrinks, moves
+// or stays put, and whichever way writes it.
+TEST(NumberFormattingTest, RewritesAValueAfterWhatTheBufferHolds) {
+  const std::string_view formats[] = {"03",  ">9",  "<9",   "^9",  "*=+9",       ",",     "012,",
+                                      ".2f", ".0f", ",.3f", "d",   "x",          "#010x", "_x",
+                                      "o",   "b",   "X",    ".1%", "\xA1\xA1>6", "05"};
+  const std::string_view values[] = {"7",  "-7",      "1234567", "-0.125", "9.995",   "99.5", "0",
+                                     "-0", "255.000", "+42",     "007",    "12.3456", "ERR"};
+  const std::string before = "line 12 holds ";
+  for (const std::string_view formatText : formats) {
+    const NumberFormat format = *ParseNumberFormat(formatText);
+    for (const std::string_view value : values) {
+      const std::string alone = FormatNumberText(value, format);
+      std::string appended = before;
+      AppendFormattedNumber(appended, value, format);
+      EXPECT_EQ(appended, before + alone) << value << " with " << formatText;
+      std::string trailing = before + std::string(value);
+      FormatTrailingNumber(trailing, before.size(), format);
+      EXPECT_EQ(trailing, before + alone) << value << " with " << formatText;
+    }
+  }
+}
+
 TEST(NumberFormattingTest, TakesWidthAndPrecisionUpToTheirBound) {
   EXPECT_EQ(Formatted("1", "100000"), std::string(99999, ' ') + "1");
   EXPECT_EQ(Formatted("1", ".100000f"), "1." + std::string(100000, '0'));
