@@ -89,8 +89,11 @@ def expected(value, format_text):
     except ValueError:
         return 'ERR'
     if underscore:
-        fill = match['fill'] or ''
-        result = result.replace(',', '_') if fill != ',' else result
+        # Python groups a Decimal with "," only; a "," fill must stay ",".
+        if match['fill'] == ',':
+            result = format(number, '\0' + decimal_format[1:]).replace(',', '_').replace('\0', ',')
+        else:
+            result = result.replace(',', '_')
     return result
 
 
