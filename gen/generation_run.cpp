@@ -112,9 +112,9 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
     counterText.clear();
     AppendIntegerText(counterText, static_cast<std::int32_t>(i));
     value1.clear();
-    if (needsRule1) rule1.AppendValue(value1, counterText);
+    if (needsRule1) rule1.AppendValue(value1, i, counterText);
     value2.clear();
-    if (needsRule2) rule2.AppendValue(value2, counterText);
+    if (needsRule2) rule2.AppendValue(value2, i, counterText);
     line.clear();
     if (markerByMarker) {
       AppendReplacingMarkers(line, input, value1, value2, counterText);

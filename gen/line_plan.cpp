@@ -4,6 +4,7 @@
 #include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"
+#include "gen/format/whole_value_writing.h"
 #include "gen/markers.h"
 #include "gen/text/replace_subtext.h"
 
@@ -77,6 +78,7 @@ RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvalu
     : evaluation_(evaluation) {
   const RuleParts parts = SplitRuleFormat(ruleText);
   pieces_ = SplitAtOccurrences(parts.expression, marker);
+  counterOnly_ = pieces_.size() == 2 && pieces_[0].empty() && pieces_[1].empty();
   if (parts.formatText) {
     hasFormat_ = true;
     format_ = ParseNumberFormat(*parts.formatText);
@@ -87,7 +89,7 @@ bool RulePlan::MayWriteMarkerCharacters() const {
   return format_ && (format_->fill == "_" || format_->fill == "|");
 }
 
-void RulePlan::AppendValue(std::string& out, std::string_view counterText) {
+void RulePlan::AppendValue(std::string& out, std::int64_t counter, std::string_view counterText) {
   // Evaluating costs up to a few tenths of a second; a rule that does not change from
   // line to line pays that once.
   if (constantValue_) {
@@ -95,20 +97,29 @@ void RulePlan::AppendValue(std::string& out, std::string_view counterText) {
     return;
   }
   const std::size_t valueStart = out.size();
-  AppendFreshValue(out, counterText);
+  AppendFreshValue(out, counter, counterText);
   if (pieces_.size() == 1) constantValue_ = out.substr(valueStart);
 }
 
-void RulePlan::AppendFreshValue(std::string& out, std::string_view counterText) {
+void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
+                                std::string_view counterText) {
   if (!hasFormat_) {
     AppendUnformattedValue(out, counterText);
   } else if (!format_) {
     out.append(kErrorText);
   } else {
-    const std::size_t valueStart = out.size();
-    AppendUnformattedValue(out, counterText);
-    FormatTrailingNumber(out, valueStart, *format_);
+    AppendFormattedValue(out, counter, counterText);
   }
+}
+
+// The counter alone is formatted from its integer, with no evaluation and no digits read back;
+// any other value is evaluated and formatted from its text.
+void RulePlan::AppendFormattedValue(std::string& out, std::int64_t counter,
+                                    std::string_view counterText) {
+  const std::size_t valueStart = out.size();
+  if (counterOnly_ && WriteWholeValue(out, valueStart, counter, *format_)) return;
+  AppendUnformattedValue(out, counterText);
+  FormatTrailingNumber(out, valueStart, *format_);
 }
 
 void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counterText) {

@@ -58,17 +58,20 @@ enum class RuleEvaluation { Direct, RewritingOnly };
 class RulePlan {
  public:
   RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation);
-  // Appends the rule's value for this counter text to `out`.
-  void AppendValue(std::string& out, std::string_view counterText);
+  // Appends the rule's value on the line of `counter`, written `counterText`, to `out`.
+  void AppendValue(std::string& out, std::int64_t counter, std::string_view counterText);
   // True when a value may hold "_" or "|", the format's fill, and so make a marker
   // together with the template text around it.
   bool MayWriteMarkerCharacters() const;
 
  private:
-  void AppendFreshValue(std::string& out, std::string_view counterText);
+  void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
+  void AppendFormattedValue(std::string& out, std::int64_t counter, std::string_view counterText);
   void AppendUnformattedValue(std::string& out, std::string_view counterText);
 
   std::vector<std::string_view> pieces_;
+  // Whether the expression is the marker alone, whose value is the counter.
+  bool counterOnly_ = false;
   RuleEvaluation evaluation_;
   bool hasFormat_ = false;
   std::optional<NumberFormat> format_;  // empty for a format that does not parse

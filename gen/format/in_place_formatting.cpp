@@ -8,6 +8,7 @@
 #include "gen/format/number_parts.h"
 #include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
+#include "gen/format/whole_value_writing.h"
 
 namespace kolvane {
 
@@ -18,25 +19,6 @@ bool IsAll(std::string_view digits, char digit) {
     if (c != digit) return false;
   }
   return true;
-}
-
-char SignOf(bool negative, FormatSign sign) {
-  if (negative) return '-';
-  if (sign == FormatSign::Always) return '+';
-  return sign == FormatSign::SpaceForPositive ? ' ' : '\0';
-}
-
-// Most values have no fill on at least two of their three sides: those cost one test.
-char* Fill(char* at, char fill, std::size_t count) {
-  if (count > 0) std::memset(at, fill, count);
-  return at + count;
-}
-
-// The fill and sign before the digits; returns where the digits go.
-char* WriteLead(char* at, char sign, const Padding& padding, char fill) {
-  at = Fill(at, fill, padding.before);
-  if (sign != '\0') *at++ = sign;
-  return Fill(at, fill, padding.afterSign);
 }
 
 // Makes `out` hold `length` characters from `valueStart` on: grown before the value is
@@ -58,6 +40,7 @@ struct DecimalDigits {
   std::size_t keptFraction = 0;
   std::size_t zeros = 0;
   bool roundUp = false;
+  bool percent = false;  // a "%" after the digits
 };
 
 // Nothing for what the general way does: a whole type given a fraction or "-0", leading
@@ -71,10 +54,11 @@ std::optional<DecimalDigits> DecimalDigitsOf(const char* text, const NumberParts
   digits.integerAt = static_cast<std::size_t>(integer.data() - text);
   digits.integerLength = integer.size();
   digits.keptFraction = number.fraction.size();
+  digits.percent = format.type == FormatType::Percent;
   if (format.type == FormatType::Decimal) {
     if (!IsAll(number.fraction, '0') || (number.negative && integer == "0")) return std::nullopt;
     digits.keptFraction = 0;
-  } else if (format.type == FormatType::Fixed) {
+  } else if (format.precision) {
     const std::size_t places = *format.precision;
     if (number.fraction.size() <= places) {
       digits.zeros = places - number.fraction.size();
@@ -89,10 +73,10 @@ std::optional<DecimalDigits> DecimalDigitsOf(const char* text, const NumberParts
   return digits;
 }
 
-// The point and the fraction digits and zeros after it.
+// The point, the fraction digits and zeros after it, and the "%".
 std::size_t TailLength(const DecimalDigits& digits) {
   const std::size_t places = digits.keptFraction + digits.zeros;
-  return places > 0 ? places + 1 : 0;
+  return (places > 0 ? places + 1 : 0) + (digits.percent ? 1 : 0);
 }
 
 char* WriteZeros(char* at, const DecimalDigits& digits) {
@@ -111,6 +95,15 @@ void IncrementDigitsBefore(char* end) {
       return;
     }
   }
+}
+
+// Ends the value after the kept digits that end at `at`: its zeros, the rounding up, then the
+// "%"; returns where it ends.
+char* FinishDigits(char* at, const DecimalDigits& digits) {
+  char* end = WriteZeros(at, digits);
+  if (digits.roundUp) IncrementDigitsBefore(end);
+  if (digits.percent) *end++ = '%';
+  return end;
 }
 
 // Where the integer digits end once grouped in threes, or not grouped.
@@ -144,8 +137,7 @@ void RewriteWhereTheyStand(std::string& out, std::size_t valueStart, const Decim
     if (fractionBlock > 0) std::memmove(integerEnd, integer + digits.integerLength, fractionBlock);
     WriteIntegerBefore(integerEnd, integer, digits.integerLength, grouping);
   }
-  char* const end = WriteZeros(integerEnd + fractionBlock, digits);
-  if (digits.roundUp) IncrementDigitsBefore(end);
+  FinishDigits(integerEnd + fractionBlock, digits);
   CutTo(out, valueStart, length);
 }
 
@@ -197,54 +189,73 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
       return true;
     case FormatType::Fixed:
       return number.fraction.size() == *format.precision;
+    case FormatType::Percent:
+      return false;
     default:
       return number.fraction.empty() && !(number.negative && integer == "0");
   }
 }
 
-// What writing in a base takes, gathered once by FormatType from Hex on: a load where asking
-// the type would take a few branches a value.
-struct Base {
-  int bitsPerDigit;
-  const char* symbols;
-  std::string_view prefix;
-};
-constexpr Base BaseFacts(FormatType type) {
-  return {BitsPerDigit(type), DigitSymbols(type == FormatType::HexUpper), BasePrefix(type)};
-}
-constexpr Base kBases[] = {
-    BaseFacts(FormatType::Hex),
-    BaseFacts(FormatType::HexUpper),
-    BaseFacts(FormatType::Octal),
-    BaseFacts(FormatType::Binary),
-};
-
-const Base& BaseOf(FormatType type) {
-  return kBases[static_cast<int>(type) - static_cast<int>(FormatType::Hex)];
-}
-
-char* WritePrefix(char* at, std::string_view prefix) {
-  std::memcpy(at, prefix.data(), 2);
-  return at + 2;
-}
-
-char* WriteDigitsInBase(char* at, std::uint64_t whole, std::size_t digitCount, const Base& base) {
-  WriteDigitsInBaseBefore(at + digitCount, whole, base.bitsPerDigit, base.symbols);
-  return at + digitCount;
+// Multiplies the number text `out` holds from `valueStart` on by 100 where it stands: the point
+// moves two digits right, zeros standing in for missing digits, and the zeros it leaves before
+// the integer digits go.
+void ScaleByHundredInPlace(std::string& out, const NumberParts& number) {
+  const auto integerAt = static_cast<std::size_t>(number.integer.data() - out.data());
+  char* const point = out.data() + integerAt + number.integer.size();
+  switch (number.fraction.size()) {
+    case 0:
+      out.append("00");
+      break;
+    case 1:
+      point[0] = point[1];
+      point[1] = '0';
+      break;
+    case 2:
+      point[0] = point[1];
+      point[1] = point[2];
+      out.pop_back();
+      break;
+    default:
+      point[0] = point[1];
+      point[1] = point[2];
+      point[2] = '.';
+  }
+  std::size_t zeros = 0;
+  while (out[integerAt + zeros] == '0' && out[integerAt + zeros + 1] >= '0' &&
+         out[integerAt + zeros + 1] <= '9') {
+    ++zeros;
+  }
+  if (zeros > 0) out.erase(integerAt, zeros);
 }
 
 }  // namespace
 
+// The text is kept aside, so that a value left to the general way is handed back unchanged.
+bool RewritePercentInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
+  constexpr std::size_t kLongestKept = 40;
+  const std::size_t textLength = out.size() - valueStart;
+  const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
+  if (!number || textLength > kLongestKept) return false;
+  char kept[kLongestKept];
+  std::memcpy(kept, out.data() + valueStart, textLength);
+  ScaleByHundredInPlace(out, *number);
+  if (RewriteDecimalInPlace(out, valueStart, format)) return true;
+  out.resize(valueStart);
+  out.append(kept, textLength);
+  return false;
+}
+
 bool RewriteDecimalInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
   const DigitGrouping grouping = GroupingOf(format);
-  const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
-  if (!number) return false;
+  const std::optional<NumberParts> read = ReadNumberParts(out, valueStart);
+  if (!read) return false;
+  const NumberParts& number = *read;
   const std::size_t textLength = out.size() - valueStart;
-  if (IsAlreadyFormatted(out.data() + valueStart, textLength, *number, format, grouping)) {
+  if (IsAlreadyFormatted(out.data() + valueStart, textLength, number, format, grouping)) {
     return true;
   }
   const std::optional<DecimalDigits> found =
-      DecimalDigitsOf(out.data() + valueStart, *number, format);
+      DecimalDigitsOf(out.data() + valueStart, number, format);
   if (!found) return false;
   const DecimalDigits& digits = *found;
   const std::size_t signLength = digits.sign != '\0' ? 1 : 0;
@@ -261,40 +272,33 @@ bool RewriteDecimalInPlace(std::string& out, std::size_t valueStart, const Numbe
   const char fill = format.fill[0];
   GrowTo(out, valueStart, length);
   char* const value = out.data() + valueStart;
-  char* const end = WriteZeros(MoveDigits(value, digits, integerTo, grouping), digits);
-  if (digits.roundUp) IncrementDigitsBefore(end);
+  char* const end = FinishDigits(MoveDigits(value, digits, integerTo, grouping), digits);
   Fill(end, fill, padding.after);
-  WriteLead(value, digits.sign, padding, fill);
+  WriteLead(value, digits.sign, "", padding, fill);
   CutTo(out, valueStart, length);
   return true;
 }
 
-// Nothing is read from the text once the value is known: the result is written over it.
+bool GroupWholeInPlace(std::string& out, std::size_t valueStart, char separator) {
+  const std::size_t first = valueStart + (out[valueStart] == '-' ? 1 : 0);
+  const std::size_t count = out.size() - first;
+  if (count == 0 || (out[first] == '0' && count > 1)) return false;
+  for (std::size_t i = first; i < out.size(); ++i) {
+    if (static_cast<unsigned char>(out[i] - '0') > 9) return false;
+  }
+  if (count <= 3) return true;
+  out.resize(out.size() + (count - 1) / 3);
+  WriteGroupsBefore<3>(out.data() + out.size(), {out.data() + first, count}, separator);
+  return true;
+}
+
 bool RewriteInBaseInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
-  const std::optional<NumberParts> read = ReadNumberParts(out, valueStart);
-  if (!read) return false;
-  const NumberParts& number = *read;
-  if (number.integer.size() > kMaxSmallDecimalDigits || !IsAll(number.fraction, '0')) {
+  const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
+  if (!number || number->integer.size() > kMaxSmallDecimalDigits || !IsAll(number->fraction, '0')) {
     return false;
   }
-  const std::uint64_t whole = number.integerValue;
-  const Base& base = BaseOf(format.type);
-  const std::size_t digitCount = DigitCountInBase(whole, base.bitsPerDigit);
-  const char sign = SignOf(number.negative && whole != 0, format.sign);
-  const std::string_view prefix = format.basePrefix ? base.prefix : "";
-  const std::size_t body = (sign != '\0' ? 1 : 0) + prefix.size() + digitCount;
-  const std::size_t fillCount = format.width > body ? format.width - body : 0;
-  const std::size_t length = body + fillCount;
-  const Padding padding = SplitPadding(format.align, fillCount);
-  const char fill = format.fill[0];
-  GrowTo(out, valueStart, length);
-  char* at = Fill(out.data() + valueStart, fill, padding.before);
-  if (sign != '\0') *at++ = sign;
-  if (!prefix.empty()) at = WritePrefix(at, prefix);
-  at = WriteDigitsInBase(Fill(at, fill, padding.afterSign), whole, digitCount, base);
-  Fill(at, fill, padding.after);
-  CutTo(out, valueStart, length);
-  return true;
+  const auto magnitude = static_cast<std::int64_t>(number->integerValue);
+  return WriteWholeValue(out, valueStart, number->negative ? -magnitude : magnitude, format);
 }
 
 }  // namespace kolvane

@@ -1,7 +1,9 @@
 #include "gen/format/number_formatting.h"
+#include "gen/format/whole_value_writing.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -112,6 +114,13 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
       {"0.5", "%", "50%"},
       {"0.0001", "%", "0.01%"},
       {"3", "%", "300%"},
+      {"0.00", "%", "0%"},
+      {"-0.001", ".0%", "-0%"},
+      {"9.9996", ".1%", "1000.0%"},
+      {"0.99999", ">9.2%", "  100.00%"},
+      {"-0.125", "*^10.1%", "**-12.5%**"},
+      {"1234.5", ",.0%", "123,450%"},
+      {"12345.6789", "012,.1%", "1,234,567.9%"},
       {"3.000", "d", "3"},
       {"3.000", "x", "3"},
       {"2.5", "x", "ERR"},
@@ -168,6 +177,32 @@ TEST(NumberFormattingTest, RewritesAValueAfterWhatTheBufferHolds) {
       std::string trailing = before + std::string(value);
       FormatTrailingNumber(trailing, before.size(), format);
       EXPECT_EQ(trailing, before + alone) << value << " with " << formatText;
+    }
+  }
+}
+
+// A value known as an integer is written from it over whatever the buffer holds after
+// `valueStart`, and must come out as its text does.
+TEST(NumberFormattingTest, WritesAWholeValueFromItsInteger) {
+  const std::string_view formats[] = {"",  "03",    ">9",  "<9",   "^9", "*=+9", ",",
+                                      "_", ".2f",   ".0f", ",.3f", "d",  " d",   "_d",
+                                      "x", "#010x", "_x",  "#_b",  "o",  "X",    "#=12_X"};
+  // Left to the text: "%", a fill of more than one byte, zeros continuing the groups.
+  const std::string_view leftToText[] = {"%", ".1%", "\xA1\xA1>6", "012,", "#012_x"};
+  const std::int64_t values[] = {0, 7, -7, 1234567, -255, 65536, INT64_MAX, INT64_MIN, -999999999};
+  const std::string before = "line 12 holds ";
+  for (const std::int64_t value : values) {
+    const std::string text = std::to_string(value);
+    for (const std::string_view formatText : formats) {
+      const NumberFormat format = *ParseNumberFormat(formatText);
+      std::string written = before + "what was there";
+      ASSERT_TRUE(WriteWholeValue(written, before.size(), value, format)) << formatText;
+      EXPECT_EQ(written, before + FormatNumberText(text, format)) << text << " with " << formatText;
+    }
+    for (const std::string_view formatText : leftToText) {
+      std::string written = before + text;
+      EXPECT_FALSE(WriteWholeValue(written, before.size(), value, *ParseNumberFormat(formatText)));
+      EXPECT_EQ(written, before + text);
     }
   }
 }

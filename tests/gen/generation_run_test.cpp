@@ -183,6 +183,26 @@ TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
   }
 }
 
+// The counter alone is formatted from its integer, any other value from its text: "(_||_)" is
+// the same value by the other way, and must come out the same on every line.
+TEST(GenerationRunTest, FormatsTheCounterAloneAsItsValue) {
+  const std::string formats[] = {"03", "x",   "#010X",   "_b", "+o",  "*^9",  "=+8",       ",",
+                                 "_d", ".2f", " >7,.1f", "%",  ".1%", "012,", "\xA1\xA1>6"};
+  for (const std::string& format : formats) {
+    GenerationInput counterAlone = Input("-1100", "1100", "_||_;");
+    counterAlone.rule1Text = "_||_:" + format;
+    GenerationInput inGroup = counterAlone;
+    inGroup.rule1Text = "(_||_):" + format;
+    EXPECT_EQ(Output(counterAlone), Output(inGroup)) << format;
+  }
+  GenerationInput extremes = Input("-2147483648", "-2147483647", "_||_;");
+  extremes.rule1Text = "_||_:#x";
+  EXPECT_EQ(Output(extremes), "-0x80000000;-0x7fffffff;");
+  extremes.startText = extremes.endText = "2147483647";
+  extremes.rule1Text = "_||_:_d";
+  EXPECT_EQ(Output(extremes), "2_147_483_647;");
+}
+
 TEST(GenerationRunTest, FormatsAConstantRuleOnEveryLine) {
   GenerationInput input = Input("1", "3", "_||_,");
   input.rule1Text = "7:03";
