@@ -108,18 +108,13 @@ void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
   } else if (!format_) {
     out.append(kErrorText);
   } else {
-    AppendFormattedValue(out, counter, counterText);
+    // The counter alone is written from its integer, with no evaluation and no digits read
+    // back; any other value is evaluated and formatted from its text.
+    const std::size_t valueStart = out.size();
+    if (counterOnly_ && WriteWholeValue(out, valueStart, counter, *format_)) return;
+    AppendUnformattedValue(out, counterText);
+    FormatTrailingNumber(out, valueStart, *format_);
   }
-}
-
-// The counter alone is formatted from its integer, with no evaluation and no digits read back;
-// any other value is evaluated and formatted from its text.
-void RulePlan::AppendFormattedValue(std::string& out, std::int64_t counter,
-                                    std::string_view counterText) {
-  const std::size_t valueStart = out.size();
-  if (counterOnly_ && WriteWholeValue(out, valueStart, counter, *format_)) return;
-  AppendUnformattedValue(out, counterText);
-  FormatTrailingNumber(out, valueStart, *format_);
 }
 
 void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counterText) {

@@ -66,7 +66,6 @@ class RulePlan {
 
  private:
   void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
-  void AppendFormattedValue(std::string& out, std::int64_t counter, std::string_view counterText);
   void AppendUnformattedValue(std::string& out, std::string_view counterText);
 
   std::vector<std::string_view> pieces_;

@@ -294,7 +294,8 @@ bool GroupWholeInPlace(std::string& out, std::size_t valueStart, char separator)
 
 bool RewriteInBaseInPlace(std::string& out, std::size_t valueStart, const NumberFormat& format) {
   const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
-  if (!number || number->integer.size() > kMaxSmallDecimalDigits || !IsAll(number->fraction, '0')) {
+  if (!number || number->integer.size() > kMaxSmallDecimalDigits ||
+      number->fraction.find_first_not_of('0') != std::string_view::npos) {
     return false;
   }
   const auto magnitude = static_cast<std::int64_t>(number->integerValue);

@@ -1,6 +1,5 @@
 #include "gen/format/whole_value_writing.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -29,39 +28,33 @@ constexpr Base kBases[] = {
     BaseFacts(FormatType::Binary),
 };
 
-const Base& BaseOf(FormatType type) {
-  return kBases[static_cast<int>(type) - static_cast<int>(FormatType::Hex)];
+// Nothing for decimal digits.
+const Base* BaseOf(FormatType type) {
+  if (type < FormatType::Hex) return nullptr;
+  return &kBases[static_cast<int>(type) - static_cast<int>(FormatType::Hex)];
 }
 
-// The digits of `magnitude` in the format's base, somewhere in `buffer`.
-using WholeDigitBuffer = std::array<char, 64>;
-std::string_view WholeDigits(std::uint64_t magnitude, const NumberFormat& format,
-                             WholeDigitBuffer& buffer) {
-  if (!format.IsWholeType() || format.type == FormatType::Decimal) {
-    const char* const end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
-    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
-  }
-  const Base& base = BaseOf(format.type);
-  char* const end = buffer.data() + buffer.size();
-  const char* const start =
-      WriteDigitsInBaseBefore(end, magnitude, base.bitsPerDigit, base.symbols);
-  return {start, static_cast<std::size_t>(end - start)};
+// How many digits `magnitude` takes in `base`, or in decimal.
+std::size_t DigitCount(std::uint64_t magnitude, const Base* base) {
+  if (base != nullptr) return DigitCountInBase(magnitude, base->bitsPerDigit);
+  std::size_t count = 1;
+  for (; magnitude >= 10; magnitude /= 10) ++count;
+  return count;
 }
 
-// `digits` grouped, or not, from `at` on; returns where they end.
-char* WriteWholeDigits(char* at, std::string_view digits, const DigitGrouping& grouping) {
-  char* const end = at + GroupedLength(digits.size(), grouping);
-  switch (grouping.groupSize) {
-    case 3:
-      WriteGroupsBefore<3>(end, digits, grouping.separator);
-      break;
-    case 4:
-      WriteGroupsBefore<4>(end, digits, grouping.separator);
-      break;
-    default:
-      std::memcpy(at, digits.data(), digits.size());
+// Writes the `count` digits of `magnitude` in `base`, or in decimal, from `at` on, then spreads
+// them right into groups, which the group writer does from the right over the digits
+// themselves; returns where they end.
+char* WriteDigits(char* at, std::uint64_t magnitude, std::size_t count, const Base* base,
+                  const DigitGrouping& grouping) {
+  if (base != nullptr) {
+    WriteDigitsInBaseBefore(at + count, magnitude, base->bitsPerDigit, base->symbols);
+  } else {
+    std::to_chars(at, at + count, magnitude);
   }
+  char* const end = at + GroupedLength(count, grouping);
+  if (grouping.groupSize == 3) WriteGroupsBefore<3>(end, {at, count}, grouping.separator);
+  if (grouping.groupSize == 4) WriteGroupsBefore<4>(end, {at, count}, grouping.separator);
   return end;
 }
 
@@ -77,20 +70,20 @@ bool WriteWholeValue(std::string& out, std::size_t valueStart, std::int64_t valu
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  WholeDigitBuffer buffer;
-  const std::string_view digits = WholeDigits(magnitude, format, buffer);
+  const Base* const base = BaseOf(format.type);
+  const std::size_t digitCount = DigitCount(magnitude, base);
   const char sign = SignOf(negative, format.sign);
-  const std::string_view prefix =
-      format.basePrefix && format.IsWholeType() ? BasePrefix(format.type) : "";
+  // BasePrefix's texts are constants, which compile to a store where a table's would be a copy.
+  const std::string_view prefix = format.basePrefix ? BasePrefix(format.type) : "";
   const std::size_t places = format.type == FormatType::Fixed ? *format.precision : 0;
   const std::size_t body = (sign != '\0' ? 1 : 0) + prefix.size() +
-                           GroupedLength(digits.size(), grouping) + (places > 0 ? places + 1 : 0);
+                           GroupedLength(digitCount, grouping) + (places > 0 ? places + 1 : 0);
   const std::size_t fillCount = format.width > body ? format.width - body : 0;
   const Padding padding = SplitPadding(format.align, fillCount);
   const char fill = format.fill[0];
   out.resize(valueStart + body + fillCount);
   char* at = WriteLead(out.data() + valueStart, sign, prefix, padding, fill);
-  at = WriteWholeDigits(at, digits, grouping);
+  at = WriteDigits(at, magnitude, digitCount, base, grouping);
   if (places > 0) {
     *at++ = '.';
     at = Fill(at, '0', places);
