@@ -84,7 +84,8 @@ struct RunPair {
   std::string_view plain;
   std::string_view formatted;
 };
-constexpr std::array<RunPair, 7> kRunPairs = {{
+// The counter alone is written from its integer, so an evaluated value in a base is here too.
+constexpr std::array<RunPair, 8> kRunPairs = {{
     {"_||_", "_||_:03"},
     {"_||_*1000", "_||_*1000:,"},
     {"_||_/3", "_||_/3:.2f"},
@@ -92,6 +93,7 @@ constexpr std::array<RunPair, 7> kRunPairs = {{
     {"_||_", "_||_:x"},
     {"_||_", "_||_:>6"},
     {"_||_/8", "_||_/8:.1%"},
+    {"_||_*3", "_||_*3:x"},
 }};
 
 class CountingSink final : public OutputSink {
