@@ -28,6 +28,11 @@ void AppendEvaluation(std::string& out, std::string_view expression,
   }
 }
 
+std::optional<std::int64_t> EvaluateAsWhole(std::string_view expression) {
+  EvaluationScope scope;
+  return EvaluateWholeDirectly(expression, scope);
+}
+
 std::string Evaluate(std::string_view expression, std::optional<std::int32_t> scale) {
   std::string value;
   AppendEvaluation(value, expression, scale);

@@ -17,6 +17,12 @@ std::string Evaluate(std::string_view expression, std::optional<std::int32_t> sc
 void AppendEvaluation(std::string& out, std::string_view expression,
                       std::optional<std::int32_t> scale = std::nullopt);
 
+// The value of `expression` when the direct evaluator computes it as a 64-bit integer, as it
+// does most whole-number rules over a counter, without writing it: Evaluate would write exactly
+// its digits. Nothing otherwise, and then Evaluate tells the value. A caller that writes whole
+// values in another form saves writing the digits and reading them back.
+std::optional<std::int64_t> EvaluateAsWhole(std::string_view expression);
+
 // Evaluate by rewriting the text alone: the reference that the direct evaluator must match.
 std::string EvaluateByRewriting(std::string_view expression,
                                 std::optional<std::int32_t> scale = std::nullopt);

@@ -83,6 +83,8 @@ RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvalu
     hasFormat_ = true;
     format_ = ParseNumberFormat(*parts.formatText);
   }
+  formatsWholeValues_ =
+      evaluation == RuleEvaluation::Direct && format_ && CanWriteWholeValues(*format_);
 }
 
 bool RulePlan::MayWriteMarkerCharacters() const {
@@ -108,21 +110,35 @@ void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
   } else if (!format_) {
     out.append(kErrorText);
   } else {
-    // The counter alone is written from its integer, with no evaluation and no digits read
-    // back; any other value is evaluated and formatted from its text.
-    const std::size_t valueStart = out.size();
-    if (counterOnly_ && WriteWholeValue(out, valueStart, counter, *format_)) return;
-    AppendUnformattedValue(out, counterText);
-    FormatTrailingNumber(out, valueStart, *format_);
+    AppendFormattedValue(out, counter, counterText);
   }
 }
 
+// A value known as an integer is written from it, with no digits written and read back; any
+// other is evaluated and formatted from its text.
+void RulePlan::AppendFormattedValue(std::string& out, std::int64_t counter,
+                                    std::string_view counterText) {
+  const std::size_t valueStart = out.size();
+  const std::optional<std::int64_t> whole = WholeValue(counter, counterText);
+  if (whole && WriteWholeValue(out, valueStart, *whole, *format_)) return;
+  AppendUnformattedValue(out, counterText);
+  FormatTrailingNumber(out, valueStart, *format_);
+}
+
+// The counter alone is its value; a rule the direct evaluator computes in 64 bits gives its
+// value without writing it.
+std::optional<std::int64_t> RulePlan::WholeValue(std::int64_t counter,
+                                                 std::string_view counterText) {
+  if (!formatsWholeValues_) return std::nullopt;
+  if (counterOnly_) return counter;
+  if (!triesWholeEvaluation_) return std::nullopt;
+  const std::optional<std::int64_t> whole = EvaluateAsWhole(FillExpression(counterText));
+  triesWholeEvaluation_ = whole.has_value();
+  return whole;
+}
+
 void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counterText) {
-  expression_.clear();
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (i > 0) expression_.append(counterText);
-    expression_.append(pieces_[i]);
-  }
+  FillExpression(counterText);
   if (evaluation_ == RuleEvaluation::Direct) {
     AppendEvaluation(out, expression_);
   } else {

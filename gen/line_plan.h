@@ -66,11 +66,27 @@ class RulePlan {
 
  private:
   void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
+  void AppendFormattedValue(std::string& out, std::int64_t counter, std::string_view counterText);
   void AppendUnformattedValue(std::string& out, std::string_view counterText);
+  std::optional<std::int64_t> WholeValue(std::int64_t counter, std::string_view counterText);
+  // The expression with the counter in it, in expression_. Inline: every value of a line
+  // asks.
+  std::string_view FillExpression(std::string_view counterText) {
+    expression_.clear();
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      if (i > 0) expression_.append(counterText);
+      expression_.append(pieces_[i]);
+    }
+    return expression_;
+  }
 
   std::vector<std::string_view> pieces_;
   // Whether the expression is the marker alone, whose value is the counter.
   bool counterOnly_ = false;
+  // Whether values may be formatted from integers: the format takes them, and the direct
+  // evaluator computes them. Evaluated values are tried as integers until one is not.
+  bool formatsWholeValues_ = false;
+  bool triesWholeEvaluation_ = true;
   RuleEvaluation evaluation_;
   bool hasFormat_ = false;
   std::optional<NumberFormat> format_;  // empty for a format that does not parse

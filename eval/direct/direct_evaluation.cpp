@@ -371,6 +371,12 @@ bool TryEvaluateWith(std::string_view expression, EvaluationScope& scope, std::s
 
 }  // namespace
 
+std::optional<std::int64_t> EvaluateWholeDirectly(std::string_view expression,
+                                                  EvaluationScope& scope) {
+  DirectEvaluator<WholeNumbers> evaluator(expression, scope);
+  return evaluator.Run();
+}
+
 bool IsValidExpression(std::string_view text) {
   if (text.empty()) return true;
   unsigned char previous = kRefused;

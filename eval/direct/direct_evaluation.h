@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ namespace kolvane {
 // scope's divisionScale and spends from its allowance, so that the rewriting after it
 // gets only what is left.
 Handover EvaluateDirectly(std::string_view expression, EvaluationScope& scope, std::string& out);
+
+// The value when the direct evaluator computes it in 64-bit whole numbers, writing nothing:
+// the value it would write is then exactly that integer's digits. Nothing for any other text,
+// a lone number among them.
+std::optional<std::int64_t> EvaluateWholeDirectly(std::string_view expression,
+                                                  EvaluationScope& scope);
 
 // The same verdict as ValidateExpression, without a regular expression.
 bool IsValidExpression(std::string_view text);

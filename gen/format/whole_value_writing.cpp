@@ -60,13 +60,16 @@ char* WriteDigits(char* at, std::uint64_t magnitude, std::size_t count, const Ba
 
 }  // namespace
 
+bool CanWriteWholeValues(const NumberFormat& format) {
+  const bool grouped = format.groupSeparator != '\0';
+  return format.fill.size() == 1 && format.type != FormatType::Percent &&
+         !(grouped && format.groupedZeroPadding);
+}
+
 bool WriteWholeValue(std::string& out, std::size_t valueStart, std::int64_t value,
                      const NumberFormat& format) {
+  if (!CanWriteWholeValues(format)) return false;
   const DigitGrouping grouping = GroupingOf(format);
-  if (format.fill.size() != 1 || format.type == FormatType::Percent ||
-      (grouping.groupSize != 0 && format.groupedZeroPadding)) {
-    return false;
-  }
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

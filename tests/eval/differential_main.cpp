@@ -1,10 +1,13 @@
 // Checks that Evaluate, with its direct evaluator, gives exactly the bytes that evaluation by
-// rewriting gives, on generated expressions and on fixed ones.
+// rewriting gives, on generated expressions and on fixed ones; and that a value EvaluateAsWhole
+// gives is the one Evaluate writes.
 // Usage: differential_test [--count N] [--seed S]
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "eval/direct/direct_evaluation.h"
@@ -24,6 +27,12 @@ bool Agrees(const std::string& expression) {
     ++directlyEvaluated;
   }
   const std::string direct = kolvane::Evaluate(expression);
+  if (const std::optional<std::int64_t> whole = kolvane::EvaluateAsWhole(expression);
+      whole && std::to_string(*whole) != direct) {
+    std::printf("WHOLE VALUE MISMATCH\n  expression: %s\n  evaluate:   %s\n  whole:      %lld\n",
+                expression.c_str(), direct.c_str(), static_cast<long long>(*whole));
+    return false;
+  }
   kolvane::EvaluationScope rewritingScope;
   const std::string rewritten = kolvane::RunRewritingPipeline(expression, rewritingScope);
   if (direct == rewritten || rewritingScope.RewritingWorkExhausted()) return true;

@@ -157,6 +157,34 @@ TEST(EvaluateTest, Table) {
   }
 }
 
+// A caller may write a whole value from the integer instead of the text: the two must agree,
+// and the usual rules over a counter must give one.
+TEST(EvaluateTest, GivesTheWholeValuesItComputesAsIntegers) {
+  const std::pair<std::string_view, std::optional<std::int64_t>> rows[] = {
+      {"12345*3+1", 37036},
+      {"-7*1000", -7000},
+      {"(7-10)*2^3", -24},
+      {"2^62", 4611686018427387904},
+      {"9223372036854775807+1", std::nullopt},  // past 64 bits: exact decimals
+      {"7/3", std::nullopt},
+      {"4/2", std::nullopt},  // a quotient is a decimal
+      {"(-0)*1", std::nullopt},
+      {"7", std::nullopt},  // a lone number is written as typed
+      {"+7", std::nullopt},
+      {"1/0", std::nullopt},
+      {"1+(2", std::nullopt},
+      {"1++2", std::nullopt},
+  };
+  for (const auto& [expression, expected] : rows) {
+    EXPECT_EQ(EvaluateAsWhole(expression), expected) << expression;
+  }
+  for (const auto& [expression, unused] : kEvaluateCases) {
+    if (const auto whole = EvaluateAsWhole(expression)) {
+      EXPECT_EQ(std::to_string(*whole), Evaluate(expression)) << expression;
+    }
+  }
+}
+
 TEST(EvaluateTest, BoundsAreInclusive) {
   // 10^99999 writes exactly the largest allowed number of digits.
   const std::string power = Evaluate("10^99999");

@@ -183,9 +183,18 @@ TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
   }
 }
 
-// The counter alone is formatted from its integer, any other value from its text: "(_||_)" is
-// the same value by the other way, and must come out the same on every line.
-TEST(GenerationRunTest, FormatsTheCounterAloneAsItsValue) {
+std::string Streamed(const GenerationInput& input, RuleEvaluation evaluation) {
+  std::string streamed;
+  StringSink sink(streamed);
+  EXPECT_TRUE(StreamGeneration(input, sink, evaluation));
+  return streamed;
+}
+
+// Whole values known as integers (the counter alone, what the direct evaluator computes in 64
+// bits) are formatted from them, the rest from their texts. "(_||_)" is the counter by the
+// other way, and evaluation by rewriting always takes it: each must give the same lines, also
+// where a rule's values stop being 64-bit integers partway through the run.
+TEST(GenerationRunTest, FormatsWholeValuesAsTheirTexts) {
   const std::string formats[] = {"03", "x",   "#010X",   "_b", "+o",  "*^9",  "=+8",       ",",
                                  "_d", ".2f", " >7,.1f", "%",  ".1%", "012,", "\xA1\xA1>6"};
   for (const std::string& format : formats) {
@@ -194,7 +203,19 @@ TEST(GenerationRunTest, FormatsTheCounterAloneAsItsValue) {
     GenerationInput inGroup = counterAlone;
     inGroup.rule1Text = "(_||_):" + format;
     EXPECT_EQ(Output(counterAlone), Output(inGroup)) << format;
+    for (const std::string rule : {"_||_*37-4000", "(_||_-1)/2", "2^_||_"}) {
+      GenerationInput computed = Input("-40", "70", "_||_;");
+      computed.rule1Text = rule + ":" + format;
+      EXPECT_EQ(Streamed(computed, RuleEvaluation::Direct),
+                Streamed(computed, RuleEvaluation::RewritingOnly))
+          << computed.rule1Text;
+    }
   }
+  // 6209^5 is the first fifth power past 2^63.
+  GenerationInput overflowing = Input("6200", "6215", "_||_;");
+  overflowing.rule1Text = "_||_^5:,";
+  EXPECT_EQ(Streamed(overflowing, RuleEvaluation::Direct),
+            Streamed(overflowing, RuleEvaluation::RewritingOnly));
   GenerationInput extremes = Input("-2147483648", "-2147483647", "_||_;");
   extremes.rule1Text = "_||_:#x";
   EXPECT_EQ(Output(extremes), "-0x80000000;-0x7fffffff;");
