@@ -6,11 +6,6 @@ LineWriter::LineWriter(OutputSink& sink) : sink_(sink) {
   block_.reserve(kBlockBytes);
 }
 
-bool LineWriter::EndLine() {
-  going_ = HandOverBlock() && sink_.EndLine();
-  return going_;
-}
-
 bool LineWriter::AppendPastBlock(std::string_view piece) {
   if (!HandOverBlock()) return false;
   if (piece.size() <= kBlockBytes) {
@@ -18,12 +13,6 @@ bool LineWriter::AppendPastBlock(std::string_view piece) {
     return true;
   }
   going_ = sink_.Append(piece);
-  return going_;
-}
-
-bool LineWriter::HandOverBlock() {
-  if (going_ && !block_.empty()) going_ = sink_.Append(block_);
-  block_.clear();
   return going_;
 }
 

@@ -26,11 +26,18 @@ class LineWriter {
     return going_;
   }
   // Hands over what is gathered and ends the line at the sink.
-  bool EndLine();
+  bool EndLine() {
+    going_ = HandOverBlock() && sink_.EndLine();
+    return going_;
+  }
 
  private:
   bool AppendPastBlock(std::string_view piece);
-  bool HandOverBlock();
+  bool HandOverBlock() {
+    if (going_ && !block_.empty()) going_ = sink_.Append(block_);
+    block_.clear();
+    return going_;
+  }
 
   OutputSink& sink_;
   std::string block_;
