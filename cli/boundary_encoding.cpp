@@ -54,10 +54,23 @@ std::optional<BoundaryEncoding> BoundaryEncoding::Named(std::string_view name) {
   return BoundaryEncoding(std::move(native), false);
 }
 
+// Most rules and counters are ASCII: they need no converter opened.
+bool BoundaryEncoding::ReadsAsEngine(std::string_view text) const {
+  return passThrough_ || (keepsAscii_ && IsAsciiText(text));
+}
+
 std::optional<std::string> BoundaryEncoding::ToEngine(std::string_view text) const {
-  // Most rules and counters are ASCII: they need no converter opened.
-  if (passThrough_ || (keepsAscii_ && IsAsciiText(text))) return std::string(text);
+  if (ReadsAsEngine(text)) return std::string(text);
   return ConvertEncoding(text, name_.c_str(), kEngineEncoding);
+}
+
+std::optional<std::string_view> BoundaryEncoding::AsEngine(std::string_view text,
+                                                           std::string& storage) const {
+  if (ReadsAsEngine(text)) return text;
+  auto converted = ConvertEncoding(text, name_.c_str(), kEngineEncoding);
+  if (!converted) return std::nullopt;
+  storage = std::move(*converted);
+  return storage;
 }
 
 std::optional<std::string> BoundaryEncoding::FromEngine(std::string_view text) const {

@@ -24,10 +24,14 @@ class BoundaryEncoding {
 
   // Outside bytes to engine bytes; nothing when they are invalid in the outside encoding.
   std::optional<std::string> ToEngine(std::string_view text) const;
+  // The same without a copy where none is needed: `text` itself when it reads the same in
+  // the engine, else its conversion, kept in `storage`.
+  std::optional<std::string_view> AsEngine(std::string_view text, std::string& storage) const;
   std::optional<std::string> FromEngine(std::string_view text) const;
 
  private:
   BoundaryEncoding(std::string name, bool passThrough);
+  bool ReadsAsEngine(std::string_view text) const;
 
   std::string name_;
   bool passThrough_;

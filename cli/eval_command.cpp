@@ -34,16 +34,25 @@ std::string FormattedValue(std::string_view engineText) {
 void EvaluateLine(const BoundaryEncoding& encoding, std::string_view expression, StdoutSink& sink) {
   // Bytes that are not valid in the outside encoding are no expression either; converted
   // first, so that the full-width colon is found in engine bytes.
-  const auto engineText = encoding.ToEngine(expression);
+  std::string converted;
+  const auto engineText = encoding.AsEngine(expression, converted);
   sink.Append(engineText ? FormattedValue(*engineText) : std::string(kErrorText));
   sink.Append("\n");
 }
 
-// One result line per input line, split at "\n" only; the last line needs no "\n".
-// Reports a failed read or write and returns kExitFailure for it.
+// A line of a file with CR LF line ends, such as `gen --line-breaks` writes, without its CR.
+std::string_view WithoutCarriageReturn(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+// One result line per input line, split at "\n", a "\r" before it dropped; the last line
+// needs no "\n". Each byte is searched once, so a long line costs its length. Reports a
+// failed read or write and returns kExitFailure for it.
 int EvaluateStdin(const BoundaryEncoding& encoding, StdoutSink& sink) {
   const bool interactive = isatty(1) == 1;
   std::string pending;
+  std::size_t searched = 0;  // the bytes of pending known to hold no "\n"
   char block[1 << 16];
   for (;;) {
     const ssize_t got = read(0, block, sizeof block);
@@ -52,12 +61,14 @@ int EvaluateStdin(const BoundaryEncoding& encoding, StdoutSink& sink) {
     if (got == 0) break;
     pending.append(block, static_cast<std::size_t>(got));
     std::size_t lineStart = 0;
-    for (std::size_t end; (end = pending.find('\n', lineStart)) != std::string::npos;
-         lineStart = end + 1) {
-      EvaluateLine(encoding, std::string_view(pending).substr(lineStart, end - lineStart), sink);
+    for (std::size_t end; (end = pending.find('\n', searched)) != std::string::npos;
+         lineStart = searched = end + 1) {
+      const std::string_view line = std::string_view(pending).substr(lineStart, end - lineStart);
+      EvaluateLine(encoding, WithoutCarriageReturn(line), sink);
       if (interactive && !sink.Flush()) return ReportWriteFailure(sink);
     }
     pending.erase(0, lineStart);
+    searched = pending.size();
   }
   if (!pending.empty()) EvaluateLine(encoding, pending, sink);
   return sink.Flush() ? kExitOk : ReportWriteFailure(sink);

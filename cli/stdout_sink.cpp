@@ -28,25 +28,33 @@ StdoutSink::~StdoutSink() {
 
 bool StdoutSink::Append(std::string_view bytes) {
   if (failed_) return false;
+  // A piece of a block or more goes out as it is instead of being copied first.
+  if (bytes.size() >= kBlockSize) return Flush() && Emit(bytes);
   buffer_.append(bytes);
   return buffer_.size() < kBlockSize || Flush();
 }
 
 bool StdoutSink::Flush() {
-  if (failed_ || buffer_.empty()) return !failed_;
-  if (converter_ && !(asciiPassesThrough_ && IsAsciiText(buffer_))) {
+  if (failed_) return false;
+  const bool written = Emit(buffer_);
+  buffer_.clear();
+  return written;
+}
+
+bool StdoutSink::Emit(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  if (converter_ && !(asciiPassesThrough_ && IsAsciiText(bytes))) {
     converted_.clear();
-    // Lines end between characters, so nothing is left pending at a flush.
-    if (!converter_->Convert(buffer_, converted_, /*last=*/true)) {
+    // Pieces end between characters, so nothing is left pending.
+    if (!converter_->Convert(bytes, converted_, /*last=*/true)) {
       failed_ = true;
       error_ = EILSEQ;
     } else {
       failed_ = !Write(converted_);
     }
   } else {
-    failed_ = !Write(buffer_);
+    failed_ = !Write(bytes);
   }
-  buffer_.clear();
   return !failed_;
 }
 

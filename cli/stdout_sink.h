@@ -10,7 +10,7 @@
 namespace kolvane::cli {
 
 // Collects engine bytes into large blocks and writes them to a file descriptor in the
-// boundary encoding.
+// boundary encoding; a piece as large as a block is written without being collected.
 class StdoutSink final : public OutputSink {
  public:
   StdoutSink(const BoundaryEncoding& encoding, int fd = 1);
@@ -24,6 +24,8 @@ class StdoutSink final : public OutputSink {
   int Error() const { return error_; }
 
  private:
+  // Converts and writes `bytes`; false, and the sink failed, when that fails.
+  bool Emit(std::string_view bytes);
   bool Write(std::string_view bytes);
 
   int fd_;

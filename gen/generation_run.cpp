@@ -4,9 +4,10 @@
 #include <new>
 
 #include "gen/line_plan.h"
+#include "gen/line_writer.h"
+#include "gen/marker_chain.h"
 #include "gen/markers.h"
 #include "gen/text/number_text.h"
-#include "gen/text/replace_subtext.h"
 
 namespace kolvane {
 namespace {
@@ -52,7 +53,10 @@ std::uint64_t ShortestLine(const GenerationInput& input) {
   if (ValuesMayMakeMarkers(input)) return lineBreak;
   const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
   std::string line;
-  plan.AppendLine(line, {"", "", "0"});
+  StringSink sink(line);
+  LineWriter writer(sink);
+  plan.WriteLine({"", "", "0"}, writer);
+  writer.EndLine();
   return line.size() + lineBreak;
 }
 
@@ -61,17 +65,6 @@ std::uint64_t ShortestLine(const GenerationInput& input) {
 bool CannotFit(const GenerationInput& input, std::uint64_t maxOutputBytes) {
   const std::uint64_t shortest = ShortestLine(input);
   return shortest > 0 && LineCount(input) > maxOutputBytes / shortest;
-}
-
-// The line as the markers replaced one after another make it, for values that may make
-// markers with the template.
-void AppendReplacingMarkers(std::string& line, const GenerationInput& input,
-                            std::string_view value1, std::string_view value2,
-                            std::string_view counterText) {
-  std::string filled = input.templateText;
-  if (!input.rule1Text.empty()) filled = ReplaceSubtext(filled, kRule1Marker, value1);
-  if (!input.rule2Text.empty()) filled = ReplaceSubtext(filled, kRule2Marker, value2);
-  line.append(ReplaceSubtext(filled, kCounterMarker, counterText));
 }
 
 GenerationOutcome TooLarge() {
@@ -95,18 +88,24 @@ std::uint64_t LineCount(const GenerationInput& input) {
   return start > end ? 0 : static_cast<std::uint64_t>(end - start) + 1;
 }
 
+// Each line goes to the sink in pieces, literal by literal and value by value, so that
+// the run holds a rule's value but never a whole line, however long the lines grow.
 bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvaluation evaluation) {
   const std::int32_t start = TextToInteger(input.startText);
   const std::int32_t end = TextToInteger(input.endText);
-  const LinePlan plan(input.templateText, !input.rule1Text.empty(), !input.rule2Text.empty());
+  const bool rule1Set = !input.rule1Text.empty();
+  const bool rule2Set = !input.rule2Text.empty();
+  const LinePlan plan(input.templateText, rule1Set, rule2Set);
   RulePlan rule1(input.rule1Text, kRule1Marker, evaluation);
   RulePlan rule2(input.rule2Text, kRule2Marker, evaluation);
   const bool markerByMarker = rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
+  MarkerChain chain(rule1Set, rule2Set);
   // A rule whose marker the template lacks cannot change the line, unless rule 1's value
   // makes rule 2's marker.
-  const bool needsRule1 = plan.Uses(Slot::Rule1) || (markerByMarker && !input.rule1Text.empty());
-  const bool needsRule2 = plan.Uses(Slot::Rule2) || (markerByMarker && !input.rule2Text.empty());
-  std::string counterText, value1, value2, line;
+  const bool needsRule1 = plan.Uses(Slot::Rule1) || (markerByMarker && rule1Set);
+  const bool needsRule2 = plan.Uses(Slot::Rule2) || (markerByMarker && rule2Set);
+  LineWriter writer(sink);
+  std::string counterText, value1, value2;
   // A 64-bit counter so that a run ending at the largest integer stops instead of wrapping.
   for (std::int64_t i = start; i <= end; ++i) {
     counterText.clear();
@@ -115,14 +114,12 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
     if (needsRule1) rule1.AppendValue(value1, i, counterText);
     value2.clear();
     if (needsRule2) rule2.AppendValue(value2, i, counterText);
-    line.clear();
-    if (markerByMarker) {
-      AppendReplacingMarkers(line, input, value1, value2, counterText);
-    } else {
-      plan.AppendLine(line, {value1, value2, counterText});
+    const std::array<std::string_view, 3> values{value1, value2, counterText};
+    const bool written = markerByMarker ? chain.WriteLine(input.templateText, values, writer)
+                                        : plan.WriteLine(values, writer);
+    if (!written || (input.lineBreaks && !writer.Append(kLineBreak)) || !writer.EndLine()) {
+      return false;
     }
-    if (input.lineBreaks) line.append(kLineBreak);
-    if (!sink.Append(line)) return false;
   }
   return true;
 }

@@ -36,17 +36,18 @@ void LinePlan::Encode(std::size_t length, unsigned slotAfter, Add&& add) {
 }
 
 template <class OnLiteral>
-void LinePlan::ForEachLiteral(OnLiteral&& onLiteral) const {
+bool LinePlan::ForEachLiteral(OnLiteral&& onLiteral) const {
   std::size_t literalStart = 0;
   std::size_t literalLength = 0;
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     literalLength += pieces_[i] >> 2;
     const unsigned slotAfter = pieces_[i] & 3;
     if (slotAfter == kNoSlot && i + 1 < pieces_.size()) continue;
-    onLiteral(template_.substr(literalStart, literalLength), slotAfter);
+    if (!onLiteral(template_.substr(literalStart, literalLength), slotAfter)) return false;
     literalStart += literalLength + (slotAfter == kNoSlot ? 0 : MarkerOf(slotAfter).size());
     literalLength = 0;
   }
+  return true;
 }
 
 // Counts the pieces first, so that the new list takes exactly the memory it needs.
@@ -56,6 +57,7 @@ void LinePlan::CutAt(std::string_view marker, Slot slot) {
       ForEachPieceBetween(literal, marker, [&](std::string_view piece, bool isLast) {
         Encode(piece.size(), isLast ? slotAfter : static_cast<unsigned>(slot), add);
       });
+      return true;
     });
   };
   std::size_t count = 0;
@@ -67,10 +69,9 @@ void LinePlan::CutAt(std::string_view marker, Slot slot) {
   pieces_ = std::move(pieces);
 }
 
-void LinePlan::AppendLine(std::string& out, const std::array<std::string_view, 3>& values) const {
-  ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
-    out.append(literal);
-    if (slotAfter != kNoSlot) out.append(values[slotAfter]);
+bool LinePlan::WriteLine(const std::array<std::string_view, 3>& values, LineWriter& out) const {
+  return ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
+    return out.Append(literal) && (slotAfter == kNoSlot || out.Append(values[slotAfter]));
   });
 }
 

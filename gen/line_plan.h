@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gen/format/number_format.h"
+#include "gen/line_writer.h"
 
 namespace kolvane {
 
@@ -24,8 +25,9 @@ class LinePlan {
   LinePlan(std::string_view templateText, bool rule1Set, bool rule2Set);
 
   bool Uses(Slot slot) const { return uses_[static_cast<std::size_t>(slot)]; }
-  // Appends the line with `values` (indexed by Slot) in its slots.
-  void AppendLine(std::string& out, const std::array<std::string_view, 3>& values) const;
+  // Writes the line with `values` (indexed by Slot) in its slots to `out`, literal by
+  // literal and value by value; false once `out` has stopped the run.
+  bool WriteLine(const std::array<std::string_view, 3>& values, LineWriter& out) const;
 
  private:
   // A literal's length shifted left by two, with the slot after it (a Slot, or kNoSlot)
@@ -38,9 +40,10 @@ class LinePlan {
   // Calls add(piece) for each piece a literal of `length` followed by `slotAfter` takes.
   template <class Add>
   static void Encode(std::size_t length, unsigned slotAfter, Add&& add);
-  // Calls onPiece(literal, slotAfter) for each whole literal in order.
+  // Calls onLiteral(literal, slotAfter) for each whole literal in order, until it returns
+  // false; false then.
   template <class OnLiteral>
-  void ForEachLiteral(OnLiteral&& onLiteral) const;
+  bool ForEachLiteral(OnLiteral&& onLiteral) const;
   void CutAt(std::string_view marker, Slot slot);
 
   std::string_view template_;

@@ -7,20 +7,31 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace kolvane::testing {
+
+TempFolder::TempFolder()
+    : path_((std::filesystem::temp_directory_path() / "kolvane-cli-test-XXXXXX").string()) {
+  if (mkdtemp(path_.data()) == nullptr) std::abort();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
 namespace {
 
-// A file that lives as long as the object.
+// A file, in a folder of its own, that lives as long as the object.
 class TempFile {
  public:
-  TempFile() : path_("/tmp/kolvane-cli-test-XXXXXX") { fd_ = mkstemp(path_.data()); }
-  ~TempFile() {
-    close(fd_);
-    unlink(path_.c_str());
+  TempFile() : path_(folder_.PathOf("stream")) {
+    fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   }
+  ~TempFile() { close(fd_); }
   int fd() const { return fd_; }
   std::string Read() const {
     std::ifstream in(path_, std::ios::binary);
@@ -28,6 +39,7 @@ class TempFile {
   }
 
  private:
+  TempFolder folder_;
   std::string path_;
   int fd_;
 };

@@ -55,7 +55,8 @@ TEST(CliGenTest, AHugeTemplateTakesAFewTimesItsSize) {
 #endif
   // Markers only, the costliest template to cut, and plain text; each written to a file.
   const std::size_t templateBytes = 20u << 20;
-  const std::string path = ::testing::TempDir() + "kolvane-huge-template.txt";
+  const TempFolder folder;
+  const std::string path = folder.PathOf("huge-template.txt");
   const CliResult baseline = RunCli({"gen", "--start", "1", "--end", "1", "--template", "_|_"});
   for (const std::string unit : {"_|_", "a"}) {
     std::string text;
@@ -67,7 +68,38 @@ TEST(CliGenTest, AHugeTemplateTakesAFewTimesItsSize) {
         static_cast<long>((4 * text.size() + result.out.size()) / 1024) + baseline.peakKiB;
     EXPECT_LE(result.peakKiB, expectedKiB) << unit;
   }
-  std::remove(path.c_str());
+}
+
+std::string Repeated(std::string_view unit, std::size_t times) {
+  std::string text;
+  text.reserve(unit.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// A line of 20 MB holds one rule value of 100,000 digits at a time, never the whole line;
+// also where the value's fill may make markers, and the line is filled marker by marker.
+TEST(CliGenTest, ALongLineIsNeverHeldWhole) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory, which hides the program's own";
+#endif
+  const CliResult baseline = RunCli({"gen", "--start", "1", "--end", "1", "--template", "_|_"});
+  const struct {
+    std::string rule;
+    std::size_t valueBytes;
+  } cases[] = {
+      {"10^99999", 100000},
+      {"_||_+10^99999:_b", 415237},
+      {"10^99998:_>100000", 100000},
+  };
+  for (const auto& [rule, valueBytes] : cases) {
+    const std::size_t values = (20u << 20) / valueBytes;
+    const CliResult result = RunCli({"gen", "--start", "1", "--end", "1", "--template",
+                                     Repeated("_||_", values), "--rule1", rule});
+    ASSERT_EQ(result.exitCode, 0) << rule;
+    EXPECT_EQ(result.out.size(), values * valueBytes) << rule;
+    EXPECT_LT(result.peakKiB - baseline.peakKiB, 8 * 1024) << rule;
+  }
 }
 
 TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
@@ -81,7 +113,8 @@ TEST(CliGenTest, PassesGb18030BytesThroughUnchanged) {
 }
 
 TEST(CliGenTest, ReadsTheTemplateFromAFile) {
-  const std::string path = ::testing::TempDir() + "kolvane-template.txt";
+  const TempFolder folder;
+  const std::string path = folder.PathOf("template.txt");
   std::ofstream(path, std::ios::binary) << "line _|_\n";
   const CliResult result = RunCli({"gen", "--start", "9", "--end", "10", "--template-file", path});
   EXPECT_EQ(result.exitCode, 0);
@@ -254,7 +287,8 @@ TEST(CliEvalTest, DashArgumentsAreExpressionsUnlessTheyAreOptions) {
 }
 
 TEST(CliEvalTest, ReadsLinesFromStdin) {
-  EXPECT_EQ(RunCli({"eval"}, "1+1\n\n2*3\r\n7").out, "2\nERR\nERR\n7\n");
+  // A CR ends a line only before a LF, as in what gen --line-breaks writes.
+  EXPECT_EQ(RunCli({"eval"}, "1+1\n\n2*3\r\n\r\n7\r\r\n8\r").out, "2\nERR\n6\nERR\nERR\nERR\n");
   EXPECT_EQ(RunCli({"eval"}, "").out, "");
   // Bytes that are not UTF-8 cannot be an expression; later lines still get theirs.
   EXPECT_EQ(RunCli({"eval"}, "\xFF\n5-1\n").out, "ERR\n4\n");
@@ -285,6 +319,28 @@ TEST(CliTest, FailedReadsAndWritesSayWhatAndWhy) {
     EXPECT_THAT(result.err, StartsWith("kolvane-cli: " + message))
         << ::testing::PrintToString(args);
   }
+}
+
+TEST(CliEvalTest, ReadsGensLinesBack) {
+  const CliResult generated =
+      RunCli({"gen", "--start", "-2", "--end", "2", "--template", "_|_*3", "--line-breaks"});
+  EXPECT_EQ(RunCli({"eval"}, generated.out).out, "-6\n-3\n0\n3\n6\n");
+}
+
+// Lines far longer than a read, their ends (a CR LF split between two reads too) at any
+// place; the longest holds little more than itself and its value.
+TEST(CliEvalTest, ReadsLongLinesWhole) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory, which hides the program's own";
+#endif
+  const std::string number = "1" + Repeated("0", (24u << 20) - 1);
+  const std::string spaces = Repeated(" ", (1u << 16) - 1);
+  const CliResult baseline = RunCli({"eval"}, "1\n");
+  const CliResult result = RunCli({"eval"}, number + "\r\n" + spaces + "\r\n7");
+  ASSERT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.out == number + "\nERR\n7\n");
+  const long lineKiB = static_cast<long>(number.size() / 1024);
+  EXPECT_LT(result.peakKiB - baseline.peakKiB, 2 * lineKiB + 4 * 1024);
 }
 
 TEST(CliEvalTest, ManyLinesStayInOrder) {

@@ -91,5 +91,30 @@ TEST(GenerationMemoryTest, RunningOutOfMemoryEndsTheRunAsTooLarge) {
   }
 }
 
+// A run whose lines are 20 MB long needs no allocation of even 1 MB: neither the run nor
+// the sink holds a whole line, also when the line is filled marker by marker.
+TEST(GenerationMemoryTest, ALongLineNeedsNoBufferOfItsLength) {
+  struct CountingSink final : OutputSink {
+    std::uint64_t bytes = 0;
+    bool Append(std::string_view piece) override {
+      bytes += piece.size();
+      return true;
+    }
+  };
+  std::string markers;
+  for (int i = 0; i < 4000; ++i) markers += "_||_|_";
+  for (const char* rule : {"10^4999", "10^4999:_<5001"}) {
+    SCOPED_TRACE(rule);
+    const GenerationInput input = Input(markers, "2", rule);
+    CountingSink sink;
+    {
+      const AllocationLimit limit(1 << 20);
+      EXPECT_NO_THROW(EXPECT_TRUE(StreamGeneration(input, sink)));
+    }
+    EXPECT_EQ(sink.bytes, RunGeneration(input).output.size());
+    EXPECT_GT(sink.bytes, 40000000u);
+  }
+}
+
 }  // namespace
 }  // namespace kolvane

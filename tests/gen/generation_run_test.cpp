@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "gen/line_writer.h"
+#include "gen/rule_markers_reference.h"
 #include "gen/text/replace_subtext.h"
 
 namespace kolvane {
@@ -91,11 +95,119 @@ TEST(GenerationRunTest, ASinkCanStopTheRun) {
     int lines = 0;
     bool Append(std::string_view bytes) override {
       text.append(bytes);
-      return ++lines < 2;
+      return true;
     }
+    bool EndLine() override { return ++lines < 2; }
   } sink;
   EXPECT_FALSE(StreamGeneration(Input("1", "2147483647", "_|_;"), sink));
   EXPECT_EQ(sink.text, "1;2;");
+}
+
+// Keeps what a run gives it, with where each line ended and the longest piece.
+struct RecordingSink final : OutputSink {
+  std::string text;
+  std::vector<std::size_t> lineEnds;
+  std::size_t longestPiece = 0;
+  bool Append(std::string_view bytes) override {
+    text.append(bytes);
+    longestPiece = std::max(longestPiece, bytes.size());
+    return true;
+  }
+  bool EndLine() override {
+    lineEnds.push_back(text.size());
+    return true;
+  }
+};
+
+GenerationInput WithRules(GenerationInput input, std::string rule1, std::string rule2 = "") {
+  input.rule1Text = std::move(rule1);
+  input.rule2Text = std::move(rule2);
+  return input;
+}
+
+std::string Repeated(std::string_view unit, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// Lines of megabytes reach the sink in pieces no longer than a block or a rule's value,
+// the same bytes as the lines replaced whole, each line ended once.
+TEST(GenerationRunTest, ALongLineComesInPiecesOfBoundedSize) {
+  const std::size_t block = LineWriter::kBlockBytes;
+  const struct {
+    const char* what;
+    GenerationInput input;
+    std::size_t longestValue;
+  } cases[] = {
+      {"values in the template's slots",
+       WithRules(Input("1", "2", "<" + Repeated("_||_,_|_", 300) + ">", true), "10^4999"), 5000},
+      {"values that make markers with the template",
+       WithRules(Input("1", "2", Repeated("_||_|_", 300)), "10^4999:_<5001"), 5001},
+      {"values that make the other rule's marker",
+       WithRules(Input("-1", "1", Repeated("_||_|||_ ", 200), true), "_||_+10^4999:_<5003",
+                 "_|||_*2"),
+       5003},
+      {"values longer than a block",
+       WithRules(Input("1", "1", Repeated("_||__|||_", 15)), "10^99999", "2^_|||_"), 100000},
+      {"values longer than a block that make markers",
+       WithRules(Input("3", "3", Repeated("_||_|_", 20)), "10^99998:_>100000"), 100000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingSink sink;
+    ASSERT_TRUE(StreamGeneration(c.input, sink));
+    std::string expected;
+    std::vector<std::size_t> expectedEnds;
+    for (std::int32_t i = std::stoi(c.input.startText); i <= std::stoi(c.input.endText); ++i) {
+      expected += ReferenceLine(c.input, i);
+      expectedEnds.push_back(expected.size());
+    }
+    EXPECT_GT(expected.size(), 1000000u);
+    EXPECT_TRUE(sink.text == expected);
+    EXPECT_EQ(sink.lineEnds, expectedEnds);
+    EXPECT_LE(sink.longestPiece, std::max(block, c.longestValue));
+  }
+}
+
+// The window's run keeps its output in memory up to a cap; a line that passes the cap stops
+// the run where it passes, with nothing more offered to the sink.
+TEST(GenerationRunTest, ACapStopsTheRunInTheMiddleOfALine) {
+  struct WatchedSink final : OutputSink {
+    StringSink& capped;
+    bool refused = false;
+    bool calledAfterRefusing = false;
+    int lineEnds = 0;
+    explicit WatchedSink(StringSink& target) : capped(target) {}
+    bool Append(std::string_view bytes) override {
+      calledAfterRefusing = calledAfterRefusing || refused;
+      refused = !capped.Append(bytes);
+      return !refused;
+    }
+    bool EndLine() override {
+      calledAfterRefusing = calledAfterRefusing || refused;
+      ++lineEnds;
+      return true;
+    }
+  };
+  const GenerationInput inputs[] = {
+      WithRules(Input("1", "5", Repeated("_||_;", 200)), "10^999"),
+      WithRules(Input("1", "5", Repeated("_||_|_", 200)), "10^999:_<1001"),
+  };
+  constexpr std::uint64_t kCap = 150000;
+  for (const GenerationInput& input : inputs) {
+    SCOPED_TRACE(input.rule1Text);
+    std::string output;
+    StringSink capped(output, kCap);
+    WatchedSink sink(capped);
+    EXPECT_FALSE(StreamGeneration(input, sink));
+    EXPECT_FALSE(sink.calledAfterRefusing);
+    // The first line, of 200 KB, passes the cap.
+    EXPECT_EQ(sink.lineEnds, 0);
+    EXPECT_LE(output.size(), kCap);
+    EXPECT_TRUE(ReferenceLine(input, 1).starts_with(output));
+    EXPECT_TRUE(RunGeneration(input, kCap).outputTooLarge);
+  }
 }
 
 TEST(GenerationRunTest, ACappedRunKeepsItsOutputOnlyWhenItFits) {

@@ -5,26 +5,10 @@
 #include <random>
 
 #include "gen/generation_run.h"
-#include "gen/markers.h"
 #include "gen/rule_markers_reference.h"
-#include "gen/text/number_text.h"
-#include "gen/text/replace_subtext.h"
 
 namespace kolvane {
 namespace {
-
-// The run as replacing marker after marker in each line would make it.
-std::string ReplacingEveryLine(const GenerationInput& input) {
-  std::string output;
-  for (std::int64_t i = TextToInteger(input.startText); i <= TextToInteger(input.endText); ++i) {
-    const auto counter = static_cast<std::int32_t>(i);
-    const std::string line =
-        FillRuleMarkers(input.templateText, counter, input.rule1Text, input.rule2Text);
-    output += ReplaceSubtext(line, kCounterMarker, IntegerToText(counter));
-    if (input.lineBreaks) output += "\r\n";
-  }
-  return output;
-}
 
 TEST(LinePlanTest, MatchesReplacingMarkersOneAfterAnother) {
   // Pieces that make markers overlap, run into each other and hide behind lead bytes.
@@ -55,7 +39,7 @@ TEST(LinePlanTest, MatchesReplacingMarkersOneAfterAnother) {
     input.rule1Text = rules[random() % std::size(rules)];
     input.rule2Text = rules[random() % std::size(rules)];
     input.lineBreaks = random() % 2 == 0;
-    ASSERT_EQ(RunGeneration(input).output, ReplacingEveryLine(input))
+    ASSERT_EQ(RunGeneration(input).output, ReferenceOutput(input))
         << "template '" << input.templateText << "' rule 1 '" << input.rule1Text << "' rule 2 '"
         << input.rule2Text << "'";
   }
@@ -70,7 +54,9 @@ TEST(LinePlanTest, KnowsWhichSlotsTheTemplateHas) {
   EXPECT_FALSE(unset.Uses(Slot::Rule1));
   EXPECT_TRUE(unset.Uses(Slot::Counter));
   std::string line;
-  unset.AppendLine(line, {"r1", "r2", "7"});
+  StringSink sink(line);
+  LineWriter writer(sink);
+  EXPECT_TRUE(unset.WriteLine({"r1", "r2", "7"}, writer) && writer.EndLine());
   EXPECT_EQ(line, "_||7");
 }
 

@@ -34,4 +34,19 @@ std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::st
   return filled;
 }
 
+std::string ReferenceLine(const GenerationInput& input, std::int32_t counter) {
+  const std::string line =
+      FillRuleMarkers(input.templateText, counter, input.rule1Text, input.rule2Text);
+  return ReplaceSubtext(line, kCounterMarker, IntegerToText(counter)) +
+         (input.lineBreaks ? "\r\n" : "");
+}
+
+std::string ReferenceOutput(const GenerationInput& input) {
+  std::string output;
+  for (std::int64_t i = TextToInteger(input.startText); i <= TextToInteger(input.endText); ++i) {
+    output += ReferenceLine(input, static_cast<std::int32_t>(i));
+  }
+  return output;
+}
+
 }  // namespace kolvane

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "gen/generation_input.h"
+
 namespace kolvane {
 
 // A test reference only: no run calls these. They fill a line the plain way, replacing
@@ -19,5 +21,11 @@ std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
 // for `counter`: rule 1 first, then rule 2.
 std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::string_view rule1Text,
                             std::string_view rule2Text);
+
+// The run's line for `counter`, its line break included.
+std::string ReferenceLine(const GenerationInput& input, std::int32_t counter);
+
+// The whole run, line after line.
+std::string ReferenceOutput(const GenerationInput& input);
 
 }  // namespace kolvane
