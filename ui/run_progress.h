@@ -15,13 +15,17 @@ struct RunProgress {
   std::atomic<bool> cancelled{false};
 };
 
-// Passes each line on to `target` and counts it; stops the run once it is cancelled.
+// Passes each piece on to `target` and counts the lines; stops the run once it is cancelled.
 class ProgressSink final : public OutputSink {
  public:
   ProgressSink(OutputSink& target, RunProgress& progress) : target_(target), progress_(progress) {}
 
-  bool Append(std::string_view line) override {
-    if (progress_.cancelled.load(std::memory_order_relaxed) || !target_.Append(line)) return false;
+  bool Append(std::string_view piece) override {
+    return !progress_.cancelled.load(std::memory_order_relaxed) && target_.Append(piece);
+  }
+
+  bool EndLine() override {
+    if (progress_.cancelled.load(std::memory_order_relaxed) || !target_.EndLine()) return false;
     // Only this thread writes the count, so a plain store does; no locked instruction per line.
     progress_.linesDone.store(++lines_, std::memory_order_relaxed);
     return true;
