@@ -71,7 +71,7 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
   switch (op) {
     case '*':
       if (!scope.SpendArithmeticWork(ProductCost(left, right))) return std::nullopt;
-      return Decimal::Multiply(left, right, kMaxResultDigits);
+      return Decimal::Multiply(left, right);
     case '/':
       return BoundedDivide(left, right, scope);
     case '%':

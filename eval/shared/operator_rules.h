@@ -10,9 +10,9 @@
 namespace kolvane {
 
 // The operator rules both evaluation paths share: Decimal operations with the evaluator's
-// refusals (zero divisors, results too long to write, work beyond the scope's allowance)
-// and powers with a real exponent. Quotients keep the scope's divisionScale. nullopt means
-// the operation fails.
+// refusals (zero divisors, a power past kMaxResultDigits digits, a quotient keeping more
+// fraction digits than that, work beyond the scope's allowance) and powers with a real
+// exponent. Quotients keep the scope's divisionScale. nullopt means the operation fails.
 
 std::optional<Decimal> BoundedDivide(const Decimal& dividend, const Decimal& divisor,
                                      EvaluationScope& scope);
@@ -32,8 +32,9 @@ ExponentReading ReadExponent(double exponent);
 std::optional<Decimal> RaisePower(const Decimal& base, double exponent, EvaluationScope& scope);
 
 // One infix operation ("+", "-", "*", "/", "%", "^" or "~") on two operands; for "^",
-// `exponent` is the right operand as a real. "~" keeps the left operand. A product, like
-// a power, fails beyond kMaxResultDigits digits, so that a short rule stays quick.
+// `exponent` is the right operand as a real. "~" keeps the left operand. Sums, products
+// and remainders have no bound on their digits: their cost, counted before they run,
+// keeps a rule quick.
 std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
                                      double exponent, EvaluationScope& scope);
 

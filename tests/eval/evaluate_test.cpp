@@ -126,9 +126,13 @@ const EvaluateCase kEvaluateCases[] = {
     {"10^100000", "ERR"},
     {"0.1^100000", "ERR"},
     {"2^64", "18446744073709551616"},
-    // So are products: a chain of long factors no longer grows without end.
-    {"9^99999*9^99999", "ERR"},
+    // Products are not: only the work allowance bounds them, as it bounds sums.
     {"10^50000*10^49999", "1" + std::string(99999, '0')},
+    {"10^99999*10", "1" + std::string(100000, '0')},
+    {"(10^99999)(10)", "1" + std::string(100000, '0')},
+    {"10^50000*10^50000", "1" + std::string(100000, '0')},
+    {"0.1^99999*0.1", "0." + std::string(99999, '0') + "1"},
+    {"10^99999+10^99999*9", "1" + std::string(100000, '0')},
     // Validation.
     {"", "ERR"},
     {"abc", "ERR"},
@@ -212,6 +216,10 @@ TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
   const std::string remainders = Repeated("9^99999%7^50000", 40, "+");
   EXPECT_EQ(Evaluate(remainders), "ERR");
   EXPECT_EQ(EvaluateByRewriting(remainders), "ERR");
+  // Products have no bound on their digits; a chain of long factors runs out of work.
+  const std::string products = Repeated("9^99999", 20, "*");
+  EXPECT_EQ(Evaluate(products), "ERR");
+  EXPECT_EQ(EvaluateByRewriting(products), "ERR");
 
   // A text only rewriting takes costs the square of its length: short ones answer, long
   // ones give up instead of running for hours.
