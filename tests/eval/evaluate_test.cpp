@@ -76,6 +76,10 @@ const EvaluateCase kEvaluateCases[] = {
     {"((+5))", "+5"},
     {"-(+1.50)", "-1.50"},
     {"-(-(007))", "007"},
+    {"--(5)", "5"},
+    {"--(+5)", "5"},
+    {"--((-5))", "-5"},
+    {"-(--(-1.50))", "1.50"},
     {"(-(0.0))", "-0.0"},
     {"-(-0)", "0"},
     {"2^-2", "0.25"},
@@ -254,6 +258,9 @@ TEST(EvaluateTest, TakesAnyDepthAndAnyLengthOfNumber) {
   EXPECT_EQ(Evaluate(wrapped("(", 10000, "1")), "1");
   EXPECT_EQ(Evaluate(wrapped("-(", 2000, "5")), "5");
   EXPECT_EQ(Evaluate(wrapped("2(", 1500, "1")), Evaluate("2^1500"));
+  EXPECT_EQ(Evaluate(wrapped("--(", 100000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("-(-", 100000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("2*--(", 1500, "1")), Evaluate("2^1500"));
   const std::string longNumber(10'000'000, '7');
   EXPECT_EQ(Evaluate(longNumber), longNumber);
 }
