@@ -245,6 +245,11 @@ void Decimal::AppendText(std::string& out) const {
   WriteDigits(cursor, limbs_[lowest] / PowerOfTen(zeros), kLimbDigits - zeros);
 }
 
+bool Decimal::IsIdenticalTo(const Decimal& other) const {
+  return negative_ == other.negative_ && fractionLimbs_ == other.fractionLimbs_ &&
+         std::equal(limbs_.begin(), limbs_.end(), other.limbs_.begin(), other.limbs_.end());
+}
+
 void Decimal::Copy(const Decimal& source) {
   *this = source;
 }

@@ -55,6 +55,8 @@ class Decimal {
   static std::int64_t QuotientFractionDigits(const Decimal& a, const Decimal& b,
                                              std::int32_t scale);
 
+  // The same sign, magnitude and W: every operation gives the same result for either.
+  bool IsIdenticalTo(const Decimal& other) const;
   bool IsNegative() const { return negative_; }
   bool IsZero() const { return limbs_.empty(); }
   // Base-10^9 limbs of the magnitude, the fraction's included: what the cost of an

@@ -96,7 +96,7 @@ struct ExactNumbers {
   }
   static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
     const double exponent = op == '^' ? ExponentValue(right) : 0.0;
-    auto result = ApplyOperator(op, left, right, exponent, scope);
+    auto result = ApplyOperatorAndKeep(op, left, right, exponent, scope);
     if (result) result->DropSurplusFraction();
     return result;
   }

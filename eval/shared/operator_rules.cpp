@@ -91,6 +91,26 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
   }
 }
 
+std::optional<Decimal> ApplyOperatorAndKeep(char op, const Decimal& left, const Decimal& right,
+                                            double exponent, EvaluationScope& scope) {
+  const std::uint64_t workBefore = scope.ArithmeticWorkLeft();
+  std::optional<Decimal> result = ApplyOperator(op, left, right, exponent, scope);
+  const std::uint64_t cost = workBefore - scope.ArithmeticWorkLeft();
+  if (result && cost >= OperationMemo::kMinimumCost &&
+      scope.memo.Find(op, left, right, exponent) == nullptr) {
+    scope.memo.Keep(op, left, right, exponent, *result, cost);
+  }
+  return result;
+}
+
+std::optional<Decimal> RecallOrApplyOperator(char op, const Decimal& left, const Decimal& right,
+                                             double exponent, EvaluationScope& scope) {
+  const OperationMemo::Entry* kept = scope.memo.Find(op, left, right, exponent);
+  if (kept == nullptr) return ApplyOperator(op, left, right, exponent, scope);
+  if (!scope.SpendArithmeticWork(kept->cost)) return std::nullopt;
+  return kept->result;
+}
+
 double ExponentValue(std::string_view numberText) {
   // Whole numbers of up to 15 digits are exact as doubles; the rest takes the full reading.
   std::string_view digits = numberText;

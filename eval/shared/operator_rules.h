@@ -37,6 +37,13 @@ std::optional<Decimal> RaisePower(const Decimal& base, double exponent, Evaluati
 // keeps a rule quick.
 std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal& right,
                                      double exponent, EvaluationScope& scope);
+// ApplyOperator, keeping a costly result in the scope's memo: the direct evaluator's way.
+std::optional<Decimal> ApplyOperatorAndKeep(char op, const Decimal& left, const Decimal& right,
+                                            double exponent, EvaluationScope& scope);
+// The result the memo kept for the same operation, for its cost but without computing it,
+// else ApplyOperator: the way of the rewriting, which may come after a handover.
+std::optional<Decimal> RecallOrApplyOperator(char op, const Decimal& left, const Decimal& right,
+                                             double exponent, EvaluationScope& scope);
 
 // An exponent operand, written as a number, as the real the power takes.
 double ExponentValue(std::string_view numberText);
