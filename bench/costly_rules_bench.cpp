@@ -20,6 +20,12 @@ std::string Filled(std::string_view head, std::string_view term, std::string_vie
   return text;
 }
 
+std::string Repeated(std::string_view term, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += term;
+  return text;
+}
+
 struct CostlyRule {
   const char* name;
   std::string text;
@@ -38,9 +44,17 @@ const CostlyRule kShortRules[] = {
     // and rewriting gets only what is left.
     {"one allowance over both paths", Filled("(", "(9^99999%7)", "+", 24 * 12)},
     {"negative power of a base below 1", "0.5^-99999"},
-    // The slowest found: a shape only rewriting takes, using up both of its allowances.
-    {"both allowances, rewriting only",
+    // A shape only rewriting takes, which uses up its allowance on long numbers.
+    {"long numbers, rewriting only",
      Filled("+(", "(9^99999%7)", "+", 2 + 24 * 12) + Filled("+", "1", "+", 400) + ")"},
+    // The direct evaluator computes long values, then meets unclosed groups: rewriting
+    // takes its results instead of computing them again, and searches long numbers.
+    {"a quotient before unclosed groups", "0.5^99999((0.5^99999((9^99999/7^50000"},
+    {"a remainder before unclosed groups", "0.5^99999((0.5^99999((9^99999%7^50000"},
+    {"a power before unclosed groups", "0.5^99999((0.5^99999((0.5^-99999"},
+    {"a quotient before an unclosed group", "0.5^99999((9^99999/7^50000"},
+    {"searches that fail, rewriting only",
+     "(" + Repeated("1.5*(", 100) + Filled("", "1", "*", 480)},
 };
 
 // `open` `depth` times, `inner`, then as many ")".
@@ -52,6 +66,10 @@ std::string Nested(std::string_view open, int depth, std::string_view inner) {
 }
 
 const CostlyRule kLongRules[] = {
+    // The slowest found: every search tries each position of the "1.5*(" run, and only
+    // rewriting takes the text, which uses up its allowance.
+    {"searches that fail, 30 KB", "(" + Repeated("1.5*(", 6000) + Filled("", "1", "*", 799)},
+    {"searches that fail", "(" + Repeated("1.5*(", 200000) + Filled("", "1", "*", 199)},
     {"sums", Filled("", "123", "+", 1 << 20)},
     {"every level", Filled("", "12*(34-5)/7^2%9", "+", 1 << 20)},
     {"negated groups", Filled("", "-(12+3)", "+", 1 << 20)},
@@ -62,6 +80,8 @@ const CostlyRule kLongRules[] = {
     {"deep groups", Nested("(", 1 << 19, "1")},
     {"deep products", Nested("1(", 1 << 18, "1")},
     {"deep negations", Nested("-(", 1 << 18, "5")},
+    {"deep double negations", Nested("--(", 1 << 18, "5")},
+    {"deep products of double negations", Nested("1*--(", 1 << 17, "5")},
     {"small values, rewriting only", Filled("(", "12*3-4", "+", 1 << 20)},
 };
 

@@ -245,6 +245,11 @@ void Decimal::AppendText(std::string& out) const {
   WriteDigits(cursor, limbs_[lowest] / PowerOfTen(zeros), kLimbDigits - zeros);
 }
 
+bool Decimal::IsIdenticalTo(const Decimal& other) const {
+  return negative_ == other.negative_ && fractionLimbs_ == other.fractionLimbs_ &&
+         std::equal(limbs_.begin(), limbs_.end(), other.limbs_.begin(), other.limbs_.end());
+}
+
 void Decimal::Copy(const Decimal& source) {
   *this = source;
 }
@@ -294,16 +299,6 @@ Decimal Decimal::Multiply(const Decimal& a, const Decimal& b) {
     return Decimal(negative, std::move(product), a.fractionLimbs_ + b.fractionLimbs_);
   }
   return Decimal(negative, MultiplyLimbs(a.limbs_, b.limbs_), a.fractionLimbs_ + b.fractionLimbs_);
-}
-
-std::optional<Decimal> Decimal::Multiply(const Decimal& a, const Decimal& b,
-                                         std::size_t maxDigits) {
-  // Zero and one cost no more than a copy, and the estimate takes neither.
-  if (!a.IsZero() && !b.IsZero() && !a.IsUnitMagnitude() && !b.IsUnitMagnitude() &&
-      MinimumProductDigits(a, b) > maxDigits) {
-    return std::nullopt;
-  }
-  return WithinDigits(Multiply(a, b), maxDigits);
 }
 
 std::optional<Decimal> Decimal::Power(const Decimal& base, std::uint64_t k, std::size_t maxDigits) {
@@ -411,24 +406,6 @@ std::size_t Decimal::TextDigitCount() const {
 std::optional<Decimal> Decimal::WithinDigits(Decimal value, std::size_t maxDigits) {
   if (value.TextDigitCount() > maxDigits) return std::nullopt;
   return value;
-}
-
-// The integer product A * B of the limbs, at W = Wa + Wb, has the digits of A and B together or
-// one fewer. Its trailing zeros decide how many fraction digits stay; they show in the product
-// of the lowest non-zero limbs unless that ends in nine zeros, and then no fraction digit is
-// counted.
-std::size_t Decimal::MinimumProductDigits(const Decimal& a, const Decimal& b) {
-  const std::int64_t width = std::int64_t{a.FractionWidth()} + b.FractionWidth();
-  const std::int64_t integerDigits =
-      std::max<std::int64_t>(a.LeadingDigitPosition() + b.LeadingDigitPosition() - 1, 1);
-  const std::size_t zeroLimbsA = LowZeroLimbCount(a.limbs_);
-  const std::size_t zeroLimbsB = LowZeroLimbCount(b.limbs_);
-  const std::uint64_t lowest =
-      std::uint64_t{a.limbs_[zeroLimbsA]} * b.limbs_[zeroLimbsB] % kLimbBase;
-  if (lowest == 0) return static_cast<std::size_t>(integerDigits);
-  const auto zeros = static_cast<std::int64_t>(kLimbDigits * (zeroLimbsA + zeroLimbsB)) +
-                     TrailingZeroCount(static_cast<std::uint32_t>(lowest));
-  return static_cast<std::size_t>(integerDigits + std::max<std::int64_t>(width - zeros, 0));
 }
 
 std::size_t Decimal::IntegerDigitCount() const {

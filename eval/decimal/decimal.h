@@ -37,10 +37,6 @@ class Decimal {
   // a with its sign flag inverted, zero included: what "-" before a number's text reads as.
   static Decimal Negate(const Decimal& a);
   static Decimal Multiply(const Decimal& a, const Decimal& b);
-  // Multiply(a, b), or nullopt when ToText of it would write more than maxDigits digits. The
-  // operands' lengths and lowest limbs decide that before any big work; only a product whose
-  // count they leave near the limit is computed first.
-  static std::optional<Decimal> Multiply(const Decimal& a, const Decimal& b, std::size_t maxDigits);
   // Truncated toward zero after QuotientFractionDigits digits; exact when |b| == 1, and one when
   // a == b. A zero operand or a negative scale gives zero.
   static Decimal Divide(const Decimal& a, const Decimal& b, std::int32_t scale);
@@ -59,6 +55,8 @@ class Decimal {
   static std::int64_t QuotientFractionDigits(const Decimal& a, const Decimal& b,
                                              std::int32_t scale);
 
+  // The same sign, magnitude and W: every operation gives the same result for either.
+  bool IsIdenticalTo(const Decimal& other) const;
   bool IsNegative() const { return negative_; }
   bool IsZero() const { return limbs_.empty(); }
   // Base-10^9 limbs of the magnitude, the fraction's included: what the cost of an
@@ -102,9 +100,6 @@ class Decimal {
   // Digits ToText writes, the sign not counted.
   std::size_t TextDigitCount() const;
   static std::optional<Decimal> WithinDigits(Decimal value, std::size_t maxDigits);
-  // A lower bound on the digits ToText writes for a * b, of non-zero operands: at most one
-  // short unless their lowest non-zero limbs multiply to a multiple of 10^9.
-  static std::size_t MinimumProductDigits(const Decimal& a, const Decimal& b);
   std::size_t IntegerDigitCount() const;
   std::size_t LowestFractionLimb() const;
   std::size_t FractionDigitCount(std::size_t lowestFractionLimb) const;

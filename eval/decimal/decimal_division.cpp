@@ -36,18 +36,21 @@ QuotientAndRemainder DivideBySmall(const Limbs& numerator, std::uint32_t divisor
 // Subtracts factor * divisor from the divisor.size() + 1 limbs of `window`; false when that went
 // below zero, in which case the window holds the result plus kLimbBase^(divisor.size() + 1).
 bool SubtractMultiple(std::uint32_t* window, const Limbs& divisor, std::uint64_t factor) {
-  std::uint64_t carry = 0;
-  std::int64_t borrow = 0;
+  // A limb less its product, with the carry from below, lies above -kLimbBase^2 and below
+  // kLimbBase, so the carry lies in [-kLimbBase, 0]. Raised by kBias base units, the value is
+  // never negative, and one unsigned division by the constant base gives the limb and the
+  // raised carry.
+  constexpr std::uint64_t kBias = kLimbBase + 2;
+  std::uint64_t raisedCarry = kBias;
   for (std::size_t i = 0; i < divisor.size(); ++i) {
-    const std::uint64_t product = factor * divisor[i] + carry;
-    carry = product / kLimbBase;
-    std::int64_t limb =
-        std::int64_t{window[i]} - static_cast<std::int64_t>(product % kLimbBase) - borrow;
-    borrow = limb < 0 ? 1 : 0;
-    window[i] = static_cast<std::uint32_t>(limb + borrow * static_cast<std::int64_t>(kLimbBase));
+    const std::uint64_t value =
+        window[i] + raisedCarry + kBias * (kLimbBase - 1) - factor * divisor[i];
+    raisedCarry = value / kLimbBase;
+    window[i] = static_cast<std::uint32_t>(value - raisedCarry * kLimbBase);
   }
-  std::int64_t top =
-      std::int64_t{window[divisor.size()]} - static_cast<std::int64_t>(carry) - borrow;
+  const std::int64_t top = std::int64_t{window[divisor.size()]} +
+                           static_cast<std::int64_t>(raisedCarry) -
+                           static_cast<std::int64_t>(kBias);
   const bool nonNegative = top >= 0;
   window[divisor.size()] = static_cast<std::uint32_t>(nonNegative ? top : top + kLimbBase);
   return nonNegative;

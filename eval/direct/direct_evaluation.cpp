@@ -96,7 +96,7 @@ struct ExactNumbers {
   }
   static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
     const double exponent = op == '^' ? ExponentValue(right) : 0.0;
-    auto result = ApplyOperator(op, left, right, exponent, scope);
+    auto result = ApplyOperatorAndKeep(op, left, right, exponent, scope);
     if (result) result->DropSurplusFraction();
     return result;
   }
@@ -188,6 +188,7 @@ class DirectEvaluator {
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   char Previous() const { return pos_ > 0 ? text_[pos_ - 1] : '\0'; }
   char Next() const { return pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0'; }
+  char AfterNext() const { return pos_ + 2 < text_.size() ? text_[pos_ + 2] : '\0'; }
 
   Value Apply(char op, const Value& left, const Value& right) {
     computed_ = true;
@@ -275,6 +276,11 @@ class DirectEvaluator {
         }
         ++pos_;
         groups_.push_back(Group{.negated = true});
+      } else if (Peek() == '-' && Next() == '-' && AfterNext() == '(') {
+        // The two signs fold with the group's value and cancel, whatever it is; after a
+        // subtraction they would make "---", which is no valid text.
+        if (Previous() == '-') return HandOver(Handover::kRefusedText);
+        pos_ += 2;
       } else {
         return Number();
       }

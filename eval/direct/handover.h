@@ -10,7 +10,7 @@ namespace kolvane {
 // |---------------------|--------------------|----------------------------------------------|
 // | kLoneNumber         | "--5", "(+5)"      | nothing is computed: the pipeline keeps the  |
 // |                     |                    | number as typed ("+", zeros), less folds     |
-// | kSignsBeforeGroup   | "+(1-2)", "--(3)"  | a "+" or stacked signs before "(" fold with  |
+// | kSignsBeforeGroup   | "+(1-2)", "-+(3)"  | a "+" or stacked signs before "(" fold with  |
 // |                     |                    | the group's value, or not, as it reduces     |
 // | kStackedSigns       | "+-5*2", "--+5"    | sign runs the pipeline's folding leaves, in  |
 // |                     |                    | part, where it finds them                    |

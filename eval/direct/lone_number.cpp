@@ -29,6 +29,10 @@ bool AppendLoneNumber(std::string_view text, std::string& out) {
     } else if (pos + 1 < text.size() && text[pos] == '-' && text[pos + 1] == '(') {
       pos += 2;
       ++minusSigns;
+    } else if (pos + 2 < text.size() && text[pos] == '-' && text[pos + 1] == '-' &&
+               text[pos + 2] == '(') {
+      pos += 3;
+      minusSigns += 2;
     } else {
       break;
     }

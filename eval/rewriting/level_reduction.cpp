@@ -5,6 +5,7 @@
 
 #include "eval/decimal/decimal.h"
 #include "eval/rewriting/pattern.h"
+#include "eval/rewriting/search_cost.h"
 #include "eval/rewriting/sign_folding.h"
 #include "eval/shared/operator_rules.h"
 #include "gen/text/byte_text.h"
@@ -31,6 +32,15 @@ const Pattern& LevelPattern(std::string_view operatorClass) {
   return it->second;
 }
 
+// The operators of a class text: "^~" for "\^\~".
+std::string OperatorsOf(std::string_view operatorClass) {
+  std::string operators;
+  for (const char c : operatorClass) {
+    if (c != '\\') operators += c;
+  }
+  return operators;
+}
+
 std::string WithoutPlus(std::string operand) {
   return TextLeft(operand, 1) == "+" ? RemoveAt(operand, 1, 1) : operand;
 }
@@ -41,12 +51,15 @@ void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationSc
   if (text.empty()) return;
   std::string work = FoldSigns(text, scope);
   const Pattern& pattern = LevelPattern(operatorClass);
+  const std::string operators = OperatorsOf(operatorClass);
   for (;;) {
-    if (!scope.SpendRewritingWork(work.size())) {
+    const std::size_t start = LevelMatchStart(work, operators);
+    if (!scope.SpendRewritingWork(SearchCost(work.size(), start, kLevelWeight))) {
       scope.evaluationFailed = true;
       return;
     }
-    const MatchResult match = pattern.Search(work);
+    if (start == kNoMatch) break;
+    const MatchResult match = pattern.Search(work, start);
     if (match.IsEmpty()) break;
     Decimal left;
     Decimal right;
@@ -58,7 +71,8 @@ void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationSc
       return;
     }
     const double exponent = op == "^" ? ExponentValue(rightText) : 0.0;
-    const std::optional<Decimal> result = ApplyOperator(op.front(), left, right, exponent, scope);
+    const std::optional<Decimal> result =
+        RecallOrApplyOperator(op.front(), left, right, exponent, scope);
     if (!result) {
       scope.evaluationFailed = true;
       return;

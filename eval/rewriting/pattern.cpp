@@ -44,12 +44,15 @@ int Pattern::GroupCount() const {
   return regex_ ? static_cast<int>(regex_->mark_count()) : 0;
 }
 
-MatchResult Pattern::Search(std::string_view text) const {
-  if (!regex_ || text.empty()) return {};
+MatchResult Pattern::Search(std::string_view text, std::size_t start) const {
+  if (!regex_ || text.empty() || start > text.size()) return {};
   try {
     boost::match_results<std::string_view::const_iterator> match;
-    if (!boost::regex_search(text.begin(), text.end(), match, *regex_,
-                             boost::regex_constants::match_default)) {
+    const auto flags = start > 0 ? boost::regex_constants::match_prev_avail
+                                 : boost::regex_constants::match_default;
+    // The last argument is where look-behind may look back to.
+    if (!boost::regex_search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), match,
+                             *regex_, flags, text.begin())) {
       return {};
     }
     std::vector<MatchResult::Group> groups(match.size());

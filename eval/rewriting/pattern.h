@@ -39,7 +39,9 @@ class Pattern {
  public:
   bool Compile(std::string_view pattern, bool caseSensitive = true);
   int GroupCount() const;
-  MatchResult Search(std::string_view text) const;
+  // The leftmost match that starts at `start` or later, the text before it still seen by
+  // look-behind: the leftmost match of the whole text when none can start before `start`.
+  MatchResult Search(std::string_view text, std::size_t start = 0) const;
   std::string ReplaceFirst(std::string_view text, std::string_view replacement) const;
   std::string ReplaceAll(std::string_view text, std::string_view replacement) const;
   bool FullMatch(std::string_view text) const;

@@ -2,6 +2,7 @@
 
 #include "eval/rewriting/level_reduction.h"
 #include "eval/rewriting/pattern.h"
+#include "eval/rewriting/search_cost.h"
 #include "eval/rewriting/sign_folding.h"
 #include "eval/shared/evaluator_constants.h"
 #include "gen/text/byte_text.h"
@@ -27,8 +28,11 @@ bool IsNumberText(std::string_view text) {
 std::string ReduceParentheses(std::string_view text, EvaluationScope& scope) {
   static const Pattern innermostGroup = CompileFixed(R"(\(([^()]+)\))");
   std::string work(text);
-  while (scope.SpendRewritingWork(work.size())) {
-    const MatchResult match = innermostGroup.Search(work);
+  for (;;) {
+    const std::size_t start = GroupMatchStart(work);
+    if (!scope.SpendRewritingWork(SearchCost(work.size(), start, kGroupWeight))) break;
+    if (start == kNoMatch) break;
+    const MatchResult match = innermostGroup.Search(work, start);
     if (match.IsEmpty()) break;
     const std::string inner = match.GroupText(work, 1);
     work = match.SpliceMatch(
@@ -55,9 +59,9 @@ std::string EvaluateFlat(std::string_view text, EvaluationScope& scope) {
 }
 
 std::string RunRewritingPipeline(std::string_view expression, EvaluationScope& scope) {
-  // Validating costs about one search of the text, inserting products about three.
-  if (expression.empty() || !scope.SpendRewritingWork(expression.size()) ||
-      !ValidateExpression(expression) || !scope.SpendRewritingWork(3 * expression.size())) {
+  if (expression.empty() || !scope.SpendRewritingWork(kValidationWeight * expression.size()) ||
+      !ValidateExpression(expression) ||
+      !scope.SpendRewritingWork(kImplicitProductWeight * expression.size())) {
     return std::string(kErrorText);
   }
   std::string w = InsertImplicitMultiplication(expression);

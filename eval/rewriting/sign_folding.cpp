@@ -1,5 +1,7 @@
 #include "eval/rewriting/sign_folding.h"
 
+#include "eval/rewriting/search_cost.h"
+
 namespace kolvane {
 
 std::string FirstNonEmptyGroup(const Pattern& pattern, const MatchResult& match,
@@ -15,8 +17,11 @@ std::string FoldSigns(std::string_view text, EvaluationScope& scope) {
   static const Pattern signPair = CompileFixed(
       R"((?<![\d\)])([-])\(([+-]?)(\d+(?:\.\d+)?)\)(?=[^\d(]|$)|(?<![\d\)])([-])([+-])(\d+(?:\.\d+)?)(?=[^\d(]|$))");
   std::string work(text);
-  while (scope.SpendRewritingWork(work.size())) {
-    const MatchResult match = signPair.Search(work);
+  for (;;) {
+    const std::size_t start = SignPairMatchStart(work);
+    if (!scope.SpendRewritingWork(SearchCost(work.size(), start, kSignFoldWeight))) break;
+    if (start == kNoMatch) break;
+    const MatchResult match = signPair.Search(work, start);
     if (match.IsEmpty()) break;
     const std::string sign = FirstNonEmptyGroup(signPair, match, work, 2);
     const std::string number = FirstNonEmptyGroup(signPair, match, work, 3);

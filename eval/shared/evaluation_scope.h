@@ -6,6 +6,7 @@
 
 #include "eval/shared/cancellation_watch.h"
 #include "eval/shared/evaluator_constants.h"
+#include "eval/shared/operation_memo.h"
 
 namespace kolvane {
 
@@ -16,9 +17,10 @@ namespace kolvane {
 //
 // Arithmetic is counted in the units of operation_cost.h, about a nanosecond each, the
 // same on both evaluation paths, so that they agree on which rules run out. The
-// rewriting pipeline also counts the bytes it searches, about a hundred nanoseconds each
-// on long numbers: a long text of a shape that only rewriting takes costs the square of
-// its length. One evaluation may use up both, about half a second in all.
+// rewriting pipeline also counts the bytes it searches, each weighted by its pattern
+// (rewriting/search_cost.h), about two hundred nanoseconds a unit at most: a long text of a
+// shape that only rewriting takes costs the square of its length. One evaluation may use
+// up both, about half a second in all.
 #ifdef KOLVANE_FUZZING_BUILD
 // The fuzzers' sanitizers and coverage make arithmetic about a hundred times slower and
 // searching about thirty; far smaller allowances keep their timeout a test that every
@@ -48,12 +50,16 @@ class EvaluationScope {
   const std::int32_t divisionScale;
   // Raised by ReduceLevel when an operation cannot be carried out; cleared by EvaluateFlat.
   bool evaluationFailed = false;
+  // What the direct evaluator computed at cost, for the rewriting after a handover.
+  OperationMemo memo;
 
   // Takes the work from its allowance; false, leaving the allowance used up, when it does
   // not fit.
   bool SpendArithmeticWork(std::uint64_t units) { return !Cancelled() && arithmetic_.Spend(units); }
   bool SpendRewritingWork(std::size_t bytes) { return !Cancelled() && rewriting_.Spend(bytes); }
 
+  // What the arithmetic allowance still holds.
+  std::uint64_t ArithmeticWorkLeft() const { return arithmetic_.left; }
   // Whether an allowance ran out.
   bool RewritingWorkExhausted() const { return rewriting_.exhausted; }
   bool WorkExhausted() const { return arithmetic_.exhausted || rewriting_.exhausted; }

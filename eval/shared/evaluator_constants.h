@@ -11,8 +11,9 @@ namespace kolvane {
 inline constexpr std::string_view kErrorText = "ERR";
 inline constexpr std::int32_t kDefaultDivisionScale = 11;
 
-// No power or product writes, and no quotient keeps, more digits than this: beyond it a
-// short rule could take minutes and gigabytes.
+// No power writes, and no quotient keeps after the point, more digits than this: beyond it
+// a short rule could take minutes and gigabytes. Other results are bounded by the work
+// allowance alone.
 inline constexpr std::size_t kMaxResultDigits = 100000;
 
 }  // namespace kolvane

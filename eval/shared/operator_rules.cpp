@@ -71,7 +71,7 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
   switch (op) {
     case '*':
       if (!scope.SpendArithmeticWork(ProductCost(left, right))) return std::nullopt;
-      return Decimal::Multiply(left, right, kMaxResultDigits);
+      return Decimal::Multiply(left, right);
     case '/':
       return BoundedDivide(left, right, scope);
     case '%':
@@ -89,6 +89,26 @@ std::optional<Decimal> ApplyOperator(char op, const Decimal& left, const Decimal
     default:
       return left;
   }
+}
+
+std::optional<Decimal> ApplyOperatorAndKeep(char op, const Decimal& left, const Decimal& right,
+                                            double exponent, EvaluationScope& scope) {
+  const std::uint64_t workBefore = scope.ArithmeticWorkLeft();
+  std::optional<Decimal> result = ApplyOperator(op, left, right, exponent, scope);
+  const std::uint64_t cost = workBefore - scope.ArithmeticWorkLeft();
+  if (result && cost >= OperationMemo::kMinimumCost &&
+      scope.memo.Find(op, left, right, exponent) == nullptr) {
+    scope.memo.Keep(op, left, right, exponent, *result, cost);
+  }
+  return result;
+}
+
+std::optional<Decimal> RecallOrApplyOperator(char op, const Decimal& left, const Decimal& right,
+                                             double exponent, EvaluationScope& scope) {
+  const OperationMemo::Entry* kept = scope.memo.Find(op, left, right, exponent);
+  if (kept == nullptr) return ApplyOperator(op, left, right, exponent, scope);
+  if (!scope.SpendArithmeticWork(kept->cost)) return std::nullopt;
+  return kept->result;
 }
 
 double ExponentValue(std::string_view numberText) {

@@ -52,7 +52,8 @@ std::string_view SignText(bool negative, FormatSign sign) {
   return sign == FormatSign::SpaceForPositive ? " " : "";
 }
 
-// As an int: a zero has no sign, and only a value without a fraction has digits.
+// As an int: a zero has no sign, and only a value without a fraction, and in a base only one
+// of at most kMaxDecimalDigitsInBase digits, has digits.
 std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format,
                                         SmallDigitBuffer& smallDigits) {
   if (!IsZeros(number.fraction)) return std::nullopt;
@@ -63,6 +64,7 @@ std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberF
   if (format.type == FormatType::Decimal) return pieces;
   const int bits = BitsPerDigit(format.type);
   const bool upperCase = format.type == FormatType::HexUpper;
+  if (pieces.integer.size() > kMaxDecimalDigitsInBase) return std::nullopt;
   if (pieces.integer.size() <= kMaxSmallDecimalDigits) {
     pieces.integer = SmallWholeDigitsInBase(pieces.integer, bits, upperCase, smallDigits);
     return pieces;

@@ -10,8 +10,9 @@
 namespace kolvane {
 
 // `numberText`, a number as Evaluate writes it (an optional sign, digits, an optional "." and
-// digits), written in `format`. "ERR" for "ERR" or any other text, and for a value with a
-// non-zero fraction under a whole type; "ERR" is never padded.
+// digits), written in `format`. "ERR" for "ERR" or any other text, for a value with a
+// non-zero fraction under a whole type, and for one of more than kMaxDecimalDigitsInBase
+// digits (radix_digits.h) under x, X, o or b; "ERR" is never padded.
 std::string FormatNumberText(std::string_view numberText, const NumberFormat& format);
 
 // The same, appended to `out`: lets a caller reuse one buffer across many lines.

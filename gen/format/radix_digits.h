@@ -9,11 +9,15 @@
 
 namespace kolvane {
 
+// The most decimal digits a value written in a base may have; a longer one gives ERR, since
+// the conversion below grows with the square of the length.
+inline constexpr std::size_t kMaxDecimalDigitsInBase = 100000;
+
 // Appends the whole number written in `decimalDigits` (leading zeros allowed, at least one
 // digit) in base 2^bitsPerDigit, bitsPerDigit being 1, 3 or 4, without leading zeros; "0" for
 // zero.
-// Quadratic in the length, but with few machine operations per digit pair: about 15 ms for
-// 100,000 digits.
+// Quadratic in the length, but with few machine operations per digit pair: about 11 ms for
+// kMaxDecimalDigitsInBase digits.
 void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
                              bool upperCase);
 

@@ -146,11 +146,6 @@ std::size_t DigitsOf(const std::string& text) {
 void CheckProduct(const Decimal& x, const Decimal& y, const Expected& expected,
                   const std::string& pair) {
   ExpectResult(Decimal::Multiply(x, y), expected, "product of " + pair);
-  const std::size_t digits = DigitsOf(expected.text);
-  const std::optional<Decimal> bounded = Decimal::Multiply(x, y, digits);
-  ASSERT_TRUE(bounded.has_value()) << pair << " in " << digits;
-  ExpectResult(*bounded, expected, "product of " + pair + " in " + std::to_string(digits));
-  EXPECT_FALSE(Decimal::Multiply(x, y, digits - 1).has_value()) << pair << " in " << digits - 1;
 }
 
 void CheckOperations(const Operand& a, const Operand& b, int scale) {

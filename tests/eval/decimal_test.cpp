@@ -386,51 +386,6 @@ TEST(DecimalTest, PowerMatchesRepeatedProductsAndHonoursTheDigitLimit) {
   }
 }
 
-TEST(DecimalTest, BoundedProductAllowsExactlyMaxDigits) {
-  struct Case {
-    std::string a;
-    std::string b;
-    std::string product;
-    std::size_t digits;  // what ToText writes, the sign not counted
-  };
-  const Case cases[] = {
-      // The "0" before the point counts.
-      {"0.5", "0.5", "0.25", 3},
-      {"0.001", "-0.001", "-0.000001", 7},
-      // Last digits that multiply to a trailing zero leave fewer fraction digits.
-      {"1.5", "0.2", "0.3", 2},
-      {"-0.25", "0.4", "-0.1", 2},
-      {"12.5", "0.08", "1", 1},
-      {"0.000000005", "0.2", "0.000000001", 10},
-      {"0.000000000000000005", "0.2", "0.000000000000000001", 19},
-      {"0.5", "20", "10", 2},
-      // Lowest limbs 512000000 and 195312500 multiply to a multiple of 10^9.
-      {"0.512", "0.1953125", "0.1", 2},
-      {"2.048", "48.828125", "100", 3},
-      // The integer product has the operands' digits together, or one fewer.
-      {"99", "99", "9801", 4},
-      {"10", "10", "100", 3},
-      {"1000000000", "-1000000000", "-1000000000000000000", 19},
-      // Zero operands give "0"; a magnitude of one gives the other operand.
-      {"0", "123.45", "0", 1},
-      {"-0.0", "-5", "0", 1},
-      {"7", "0.000", "0", 1},
-      {"1.000000000", "-123.45", "-123.45", 5},
-      {"-0.1", "1", "-0.1", 2},
-  };
-  for (const auto& [a, b, product, digits] : cases) {
-    const Decimal exact = Decimal::Multiply(Read(a), Read(b));
-    const std::optional<Decimal> bounded = Decimal::Multiply(Read(a), Read(b), digits);
-    ASSERT_TRUE(bounded.has_value()) << a << " * " << b << " in " << digits;
-    EXPECT_EQ(bounded->ToText(), product) << a << " * " << b;
-    EXPECT_EQ(bounded->FractionWidth(), exact.FractionWidth()) << a << " * " << b;
-    EXPECT_FALSE(Decimal::Multiply(Read(a), Read(b), digits - 1).has_value())
-        << a << " * " << b << " in " << digits - 1;
-    EXPECT_TRUE(Decimal::Multiply(Read(a), Read(b), std::numeric_limits<std::size_t>::max()))
-        << a << " * " << b << " without a limit";
-  }
-}
-
 TEST(DecimalTest, PowerLimitIsExactForLongResults) {
   struct Case {
     std::string base;

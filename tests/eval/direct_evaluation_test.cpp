@@ -30,6 +30,9 @@ constexpr std::string_view kTaken[] = {
     // A "-" before a group folds with the group's value.
     "-(2+3)", "2*-(1-4)", "2--(1-4)", "-(1-1)", "-(1-1)+1", "-(-1/300000000000000)*1", "-(5)*2",
     "-((-5))^2", "-((007))*1", "3^-(1+1)",
+    // Two minus signs before a group cancel, whatever its value.
+    "--(1+2)", "2*--(1-4)", "--(-0)+1", "--(2)^2", "--(+5)*2", "-(--(1+2))", "(--(-(1-1)))*1",
+    "2---(3)",
     // An operation that fails ends the evaluation.
     "1/0", "2+(1%0)*3", "0^-1", "2^99999999999"};
 
@@ -50,7 +53,8 @@ const std::pair<std::string_view, Handover> kHandedOver[] = {
     {"--5", Handover::kLoneNumber},
     {"+(1-2)", Handover::kSignsBeforeGroup},
     {"+(5)*2", Handover::kSignsBeforeGroup},
-    {"--(1+2)", Handover::kSignsBeforeGroup},
+    {"-+(1+2)", Handover::kSignsBeforeGroup},
+    {"--(5)", Handover::kLoneNumber},
     {"+-5*2", Handover::kStackedSigns},
     {"--+5*2", Handover::kStackedSigns},
     {"()", Handover::kNoOperand},
@@ -80,7 +84,12 @@ TEST(DirectEvaluationTest, NestsToAnyDepth) {
   };
   // Each level adds 1, then doubles or negates: 3 * 2^k - 2 after k doublings.
   const std::tuple<std::string_view, int, std::string> kDeep[] = {
-      {"(", 100000, "100001"}, {"2(", 1500, Evaluate("3*2^1500-2")}, {"-(", 2001, "-2"}};
+      {"(", 100000, "100001"},
+      {"2(", 1500, Evaluate("3*2^1500-2")},
+      {"-(", 2001, "-2"},
+      {"--(", 100000, "100001"},
+      {"2*--(", 1500, Evaluate("3*2^1500-2")},
+      {"-(-", 100000, "-99999"}};
   for (const auto& [open, depth, expected] : kDeep) {
     std::string out;
     EXPECT_TRUE(EvaluatesDirectly(nested(open, depth), out)) << open;

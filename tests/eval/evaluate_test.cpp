@@ -76,6 +76,10 @@ const EvaluateCase kEvaluateCases[] = {
     {"((+5))", "+5"},
     {"-(+1.50)", "-1.50"},
     {"-(-(007))", "007"},
+    {"--(5)", "5"},
+    {"--(+5)", "5"},
+    {"--((-5))", "-5"},
+    {"-(--(-1.50))", "1.50"},
     {"(-(0.0))", "-0.0"},
     {"-(-0)", "0"},
     {"2^-2", "0.25"},
@@ -126,9 +130,13 @@ const EvaluateCase kEvaluateCases[] = {
     {"10^100000", "ERR"},
     {"0.1^100000", "ERR"},
     {"2^64", "18446744073709551616"},
-    // So are products: a chain of long factors no longer grows without end.
-    {"9^99999*9^99999", "ERR"},
+    // Products are not: only the work allowance bounds them, as it bounds sums.
     {"10^50000*10^49999", "1" + std::string(99999, '0')},
+    {"10^99999*10", "1" + std::string(100000, '0')},
+    {"(10^99999)(10)", "1" + std::string(100000, '0')},
+    {"10^50000*10^50000", "1" + std::string(100000, '0')},
+    {"0.1^99999*0.1", "0." + std::string(99999, '0') + "1"},
+    {"10^99999+10^99999*9", "1" + std::string(100000, '0')},
     // Validation.
     {"", "ERR"},
     {"abc", "ERR"},
@@ -212,6 +220,10 @@ TEST(EvaluateTest, LimitsTheWorkOfOneEvaluation) {
   const std::string remainders = Repeated("9^99999%7^50000", 40, "+");
   EXPECT_EQ(Evaluate(remainders), "ERR");
   EXPECT_EQ(EvaluateByRewriting(remainders), "ERR");
+  // Products have no bound on their digits; a chain of long factors runs out of work.
+  const std::string products = Repeated("9^99999", 20, "*");
+  EXPECT_EQ(Evaluate(products), "ERR");
+  EXPECT_EQ(EvaluateByRewriting(products), "ERR");
 
   // A text only rewriting takes costs the square of its length: short ones answer, long
   // ones give up instead of running for hours.
@@ -246,6 +258,9 @@ TEST(EvaluateTest, TakesAnyDepthAndAnyLengthOfNumber) {
   EXPECT_EQ(Evaluate(wrapped("(", 10000, "1")), "1");
   EXPECT_EQ(Evaluate(wrapped("-(", 2000, "5")), "5");
   EXPECT_EQ(Evaluate(wrapped("2(", 1500, "1")), Evaluate("2^1500"));
+  EXPECT_EQ(Evaluate(wrapped("--(", 100000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("-(-", 100000, "5")), "5");
+  EXPECT_EQ(Evaluate(wrapped("2*--(", 1500, "1")), Evaluate("2^1500"));
   const std::string longNumber(10'000'000, '7');
   EXPECT_EQ(Evaluate(longNumber), longNumber);
 }

@@ -40,6 +40,17 @@ TEST(PatternTest, TheEmptyTextIsNeverSearchedButCanFullyMatch) {
   EXPECT_FALSE(xs.FullMatch("xxy"));
 }
 
+TEST(PatternTest, SearchesFromAStartWithTheTextBeforeItInSight) {
+  const Pattern notAfterDigit = Compiled(R"((?<!\d)-\d)");
+  const std::string text = "3-2 -5";
+  const MatchResult match = notAfterDigit.Search(text, 1);
+  ASSERT_FALSE(match.IsEmpty());
+  EXPECT_EQ(match.GroupText(text, 0), "-5");
+  EXPECT_EQ(match.SpliceMatch(text, "X"), "3-2 X");
+  EXPECT_TRUE(notAfterDigit.Search(text, 5).IsEmpty());
+  EXPECT_TRUE(notAfterDigit.Search(text, 7).IsEmpty());
+}
+
 TEST(PatternTest, DollarAlsoMatchesBeforeALineBreak) {
   EXPECT_FALSE(Compiled("5$").Search("5\n3").IsEmpty());
 }

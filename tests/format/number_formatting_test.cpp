@@ -9,6 +9,7 @@
 
 #include "eval/decimal/decimal.h"
 #include "gen/format/number_format.h"
+#include "gen/format/radix_digits.h"
 
 namespace kolvane {
 namespace {
@@ -212,17 +213,17 @@ TEST(NumberFormattingTest, TakesWidthAndPrecisionUpToTheirBound) {
   EXPECT_EQ(Formatted("1", ".100000f"), "1." + std::string(100000, '0'));
 }
 
-// 2^3320 - 1, a 1,000-digit number whose binary digits are all ones.
-std::string AllOnesValue() {
+// 2^bits - 1, whose digits in base 2, 8 or 16 are all the base's highest.
+std::string AllOnesValue(std::uint64_t bits) {
   Decimal two;
   two.FromText("2");
   Decimal one;
   one.FromText("1");
-  return Decimal::Subtract(*Decimal::Power(two, 3320, 100000), one).ToText();
+  return Decimal::Subtract(*Decimal::Power(two, bits, 200000), one).ToText();
 }
 
 TEST(NumberFormattingTest, WritesThousandDigitValuesInEveryBase) {
-  const std::string value = AllOnesValue();
+  const std::string value = AllOnesValue(3320);
   ASSERT_EQ(value.size(), 1000u);
   std::string grouped = "ff";
   for (int i = 0; i < 207; ++i) grouped += "_ffff";
@@ -231,6 +232,33 @@ TEST(NumberFormattingTest, WritesThousandDigitValuesInEveryBase) {
   EXPECT_EQ(Formatted(value, "b"), std::string(3320, '1'));
   EXPECT_EQ(Formatted(value, "o"), "3" + std::string(1106, '7'));
   EXPECT_EQ(Formatted("-" + value, "#X"), "-0X" + std::string(830, 'F'));
+}
+
+TEST(NumberFormattingTest, WritesValuesOfAtMostTheBoundInABase) {
+  // 2^332192 - 1 has 100,000 digits, 2^332193 - 1 one more.
+  const std::string largest = AllOnesValue(332192);
+  const std::string tooLong = AllOnesValue(332193);
+  ASSERT_EQ(largest.size(), kMaxDecimalDigitsInBase);
+  ASSERT_EQ(tooLong.size(), kMaxDecimalDigitsInBase + 1);
+  const struct {
+    std::string value;
+    std::string_view format;
+    std::string expected;
+  } rows[] = {
+      {largest, "x", std::string(83048, 'f')},
+      {largest, "o", "3" + std::string(110730, '7')},
+      {largest, "b", std::string(332192, '1')},
+      {"000" + largest + ".000", "X", std::string(83048, 'F')},
+      {tooLong, "x", "ERR"},
+      {tooLong, "#X", "ERR"},
+      {tooLong, "o", "ERR"},
+      {tooLong, "b", "ERR"},
+      {"-" + tooLong, ">9b", "ERR"},
+      {tooLong, "d", tooLong},
+  };
+  for (const auto& [value, format, expected] : rows) {
+    EXPECT_EQ(Formatted(value, format), expected) << value.size() << " digits in " << format;
+  }
 }
 
 TEST(NumberFormattingTest, GroupsThousandDigitValues) {

@@ -13,8 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string direct = kolvane::Evaluate(expression);
   kolvane::EvaluationScope scope;
   const std::string rewritten = kolvane::RunRewritingPipeline(expression, scope);
-  // Rewriting alone gives up sooner on texts that values of many thousand digits fill.
-  if (direct != rewritten && !scope.RewritingWorkExhausted()) std::abort();
+  // Rewriting alone gives up sooner on texts that values of many thousand digits fill. After a
+  // handover, rewriting has only what the direct evaluator left, at least half the allowance
+  // when it repeats no more than rewriting alone does.
+  const bool halfSpent = scope.ArithmeticWorkLeft() < kolvane::kArithmeticWorkLimit / 2;
+  const bool sharedAllowance = direct == "ERR" && halfSpent;
+  if (direct != rewritten && !scope.RewritingWorkExhausted() && !sharedAllowance) std::abort();
   if (direct != "ERR" && !kolvane::IsNumberText(direct)) std::abort();
   return 0;
 }
