@@ -40,10 +40,11 @@ constexpr std::size_t kLineWidth = 79;
 // "-h, --help" or "--start".
 std::string Names(const CLI::Option& option) {
   std::string names;
-  for (const std::string& name : option.get_snames()) names += (names.empty() ? "-" : ", -") + name;
-  for (const std::string& name : option.get_lnames()) {
-    names += (names.empty() ? "--" : ", --") + name;
-  }
+  const auto add = [&names](std::string_view dashes, const std::string& name) {
+    names += (names.empty() ? "" : ", ") + std::string(dashes) + name;
+  };
+  for (const std::string& name : option.get_snames()) add("-", name);
+  for (const std::string& name : option.get_lnames()) add("--", name);
   return names;
 }
 
