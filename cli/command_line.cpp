@@ -27,14 +27,20 @@ bool IsOptionOf(const CLI::App& program, const std::string& text) {
 }
 
 // CLI11 takes the argument after an option as its value, whatever it is; one that is an
-// option means the value was left out, as in "--start --end 5".
-CLI::Validator NotAnOptionOf(const CLI::App& program) {
-  return CLI::Validator(
+// option means the value was left out, as in "--start --end 5". Every value option of the
+// program's commands turns such a value away.
+void RefuseOptionsAsValues(CLI::App& program) {
+  const CLI::Validator notAnOption(
       [&program](std::string& value) {
         return IsOptionOf(program, value) ? "needs a value, not the option " + value
                                           : std::string();
       },
       "", "not an option");
+  for (CLI::App* command : program.get_subcommands([](CLI::App*) { return true; })) {
+    for (CLI::Option* option : command->get_options()) {
+      if (TakesValue(*option)) option->check(notAnOption);
+    }
+  }
 }
 
 void AddEncoding(CLI::App& command, std::optional<std::string>& encoding) {
@@ -120,12 +126,7 @@ std::variant<GenArguments, EvalArguments, int> ParseCommandLine(std::span<char* 
   EvalArguments eval;
   CLI::App* const genCommand = AddGen(program, gen);
   CLI::App* const evalCommand = AddEval(program, eval);
-  const CLI::Validator notAnOption = NotAnOptionOf(program);
-  for (CLI::App* command : {genCommand, evalCommand}) {
-    for (CLI::Option* option : command->get_options()) {
-      if (TakesValue(*option)) option->check(notAnOption);
-    }
-  }
+  RefuseOptionsAsValues(program);
 
   // CLI11 ends a command at "--" when it has no positional arguments to fill, and reads what
   // follows as the program's ("--help" its help): eval's expressions after it are set apart.
