@@ -4,10 +4,8 @@
 
 namespace kolvane::cli {
 
-std::variant<BoundaryEncoding, int> ChooseEncoding(const ParsedArguments& parsed) {
-  auto encoding = parsed.values.contains("--encoding")
-                      ? BoundaryEncoding::Named(parsed.Value("--encoding"))
-                      : BoundaryEncoding::FromLocale();
+std::variant<BoundaryEncoding, int> ChooseEncoding(const std::optional<std::string>& name) {
+  auto encoding = name ? BoundaryEncoding::Named(*name) : BoundaryEncoding::FromLocale();
   if (!encoding) return ReportUsageError("unknown encoding given to --encoding");
   return std::move(*encoding);
 }

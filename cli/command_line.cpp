@@ -2,100 +2,107 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <iterator>
-#include <optional>
-#include <utility>
+#include <string_view>
 
-#include "cli/cli_options.h"
 #include "cli/commands.h"
 
 namespace kolvane::cli {
 namespace {
 
-// The parser takes the next argument as a value whatever it looks like; this turns away
-// the options, so that "--start --end 5" is no start value of "--end".
-const CLI::Validator kNotAnOption(
-    [](const std::string& value) {
-      return IsOptionOfTheCli(value) ? "needs a value, not the option " + value : std::string();
-    },
-    "", "not an option");
-
-bool TakesOption(Command command, const CliOption& option) {
-  return command == Command::Gen ? option.forGen : option.forEval;
+bool TakesValue(const CLI::Option& option) {
+  return option.get_expected_max() > 0;
 }
 
-struct CommandOptions {
-  CLI::App* app;
-  Command command;
-  std::vector<std::pair<std::string_view, CLI::Option*>> options;
-};
+// True for "--" and for any option of the program or of its commands, a value option's
+// also with "=VALUE" after it.
+bool IsOptionOf(const CLI::App& program, const std::string& text) {
+  if (text == "--") return true;
+  const std::string name = text.substr(0, text.find('='));
+  std::vector<const CLI::App*> apps = program.get_subcommands([](const CLI::App*) { return true; });
+  apps.push_back(&program);
+  return std::ranges::any_of(apps, [&](const CLI::App* app) {
+    const CLI::Option* option = app->get_option_no_throw(name);
+    return option != nullptr && (TakesValue(*option) || name == text);
+  });
+}
 
-CommandOptions AddCommand(CLI::App& program, Command command) {
-  const bool isGen = command == Command::Gen;
-  CommandOptions added{program.add_subcommand(isGen ? "gen" : "eval"), command, {}};
-  for (const CliOption& option : CliOptions()) {
-    if (!TakesOption(command, option)) continue;
-    const std::string name(option.name);
-    CLI::Option* parsed = option.valueName.empty() ? added.app->add_flag(name)
-                                                   : added.app->add_option(name)
-                                                         ->type_name(std::string(option.valueName))
-                                                         ->check(kNotAnOption);
-    // Kept, to be reported in the program's words.
-    parsed->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    added.options.emplace_back(option.name, parsed);
+// CLI11 takes the argument after an option as its value, whatever it is; one that is an
+// option means the value was left out, as in "--start --end 5". Every value option of the
+// program's commands turns such a value away.
+void RefuseOptionsAsValues(CLI::App& program) {
+  const CLI::Validator notAnOption(
+      [&program](std::string& value) {
+        return IsOptionOf(program, value) ? "needs a value, not the option " + value
+                                          : std::string();
+      },
+      "", "not an option");
+  for (CLI::App* command : program.get_subcommands([](CLI::App*) { return true; })) {
+    for (CLI::Option* option : command->get_options()) {
+      if (TakesValue(*option)) option->check(notAnOption);
+    }
   }
-  // Unknown arguments are kept, in order, as the expressions.
-  added.app->allow_extras(!isGen);
-  return added;
 }
 
-// The first option given more than once, or nothing.
-std::optional<std::string_view> RepeatedOption(const CommandOptions& command) {
-  for (const auto& [name, option] : command.options) {
-    if (option->count() > 1) return name;
+void AddEncoding(CLI::App& command, std::optional<std::string>& encoding) {
+  command
+      .add_option("--encoding", encoding,
+                  "read and write texts in NAME instead of the locale's encoding; gb18030 (or "
+                  "gbk) passes bytes through unchanged")
+      ->type_name("NAME");
+}
+
+CLI::App* AddGen(CLI::App& program, GenArguments& gen) {
+  CLI::App* command = program.add_subcommand("gen");
+  command->add_option("--start", gen.start, "the first counter value")->type_name("S");
+  command->add_option("--end", gen.end, "the last counter value")->type_name("E");
+  command->add_option("--template", gen.templateText, "the template text")->type_name("T");
+  command->add_option("--template-file", gen.templateFile, "the template read from the file F")
+      ->type_name("F");
+  command->add_option("--rule1", gen.rule1, "rule 1, put in place of _||_")->type_name("R");
+  command->add_option("--rule2", gen.rule2, "rule 2, put in place of _|||_")->type_name("R");
+  command->add_flag("--line-breaks", gen.lineBreaks, "end every copy of the template with CR LF");
+  command->add_flag("--rewriting", gen.rewriting,
+                    "evaluate rules by rewriting the text only: the same output, far slower (and "
+                    "ERR sooner for values of many thousand digits); for checking the direct "
+                    "evaluator");
+  AddEncoding(*command, gen.encoding);
+  return command;
+}
+
+CLI::App* AddEval(CLI::App& program, EvalArguments& eval) {
+  CLI::App* command = program.add_subcommand("eval");
+  AddEncoding(*command, eval.encoding);
+  // Every other argument is kept, in order, as an expression.
+  command->allow_extras();
+  return command;
+}
+
+// The first option of `command` given more than once, or nothing.
+std::optional<std::string> RepeatedOption(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->count() > 1) return option->get_name();
   }
   return std::nullopt;
 }
 
-ParsedArguments Collect(const CommandOptions& command) {
-  ParsedArguments parsed;
-  parsed.command = command.command;
-  for (const auto& [name, option] : command.options) {
-    if (option->count() == 0) continue;
-    if (option->get_expected_max() == 0) {
-      parsed.flags.emplace(name);
-    } else {
-      parsed.values.emplace(name, option->results().front());
-    }
+// The arguments for CLI11, the program's name first. CLI11 reads "--end=" as "--end" and
+// takes the next argument for its value; an empty argument put after it gives it the empty
+// value instead, as "--end=" means everywhere else.
+std::vector<const char*> ForCli11(std::span<char* const> args, const CLI::App& program) {
+  std::vector<const char*> arguments{"kolvane-cli"};
+  const std::vector<const CLI::App*> named =
+      args.empty() ? std::vector<const CLI::App*>()
+                   : program.get_subcommands(
+                         [&](const CLI::App* command) { return command->check_name(args[0]); });
+  for (const char* arg : args) {
+    arguments.push_back(arg);
+    const std::string_view text = arg;
+    if (named.empty() || !text.ends_with('=')) continue;
+    const CLI::Option* option =
+        named.front()->get_option_no_throw(std::string(text.substr(0, text.size() - 1)));
+    if (option != nullptr && TakesValue(*option)) arguments.push_back("");
   }
-  parsed.expressions = command.app->remaining();
-  return parsed;
-}
-
-// True for "--end=" when the command has a value option "--end".
-bool IsEmptyValueSpelling(Command command, std::string_view arg) {
-  return arg.ends_with('=') && std::ranges::any_of(CliOptions(), [&](const CliOption& option) {
-           return TakesOption(command, option) && !option.valueName.empty() &&
-                  arg.substr(0, arg.size() - 1) == option.name;
-         });
-}
-
-// The arguments last to first, as CLI11 reads them. CLI11 takes "--end=" for "--end" and
-// the next argument for its value: it is given the empty value separately instead.
-std::vector<std::string> ReversedForCli11(std::span<char* const> args) {
-  const Command command =
-      !args.empty() && std::string_view(args.front()) == "eval" ? Command::Eval : Command::Gen;
-  std::vector<std::string> reversed;
-  for (auto arg = args.rbegin(); arg != args.rend(); ++arg) {
-    const std::string_view text = *arg;
-    if (IsEmptyValueSpelling(command, text)) {
-      reversed.emplace_back();
-      reversed.emplace_back(text.substr(0, text.size() - 1));
-    } else {
-      reversed.emplace_back(text);
-    }
-  }
-  return reversed;
+  return arguments;
 }
 
 // Why no command was found, in place of CLI11's "A subcommand is required".
@@ -106,45 +113,49 @@ std::string UnknownCommand(const CLI::App& program) {
 
 }  // namespace
 
-std::string ParsedArguments::Value(std::string_view option) const {
-  const auto it = values.find(option);
-  return it == values.end() ? std::string() : it->second;
-}
-
-std::variant<ParsedArguments, int> ParseCommandLine(std::span<char* const> args) {
+std::variant<GenArguments, EvalArguments, int> ParseCommandLine(std::span<char* const> args) {
   CLI::App program;
-  program.set_version_flag("--version", std::string());
+  program.set_help_flag("-h,--help", "print this help and exit");
+  program.set_version_flag("--version", std::string(), "print the name and version and exit");
   program.require_subcommand(1);
+  // Kept, to be reported in the program's words.
+  program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // "help" as a command, as many programs take it.
   CLI::App* help = program.add_subcommand("help")->group("");
-  const CommandOptions commands[] = {AddCommand(program, Command::Gen),
-                                     AddCommand(program, Command::Eval)};
-  // CLI11 gives "--" to the enclosing command when a command has no positional arguments,
-  // where "--help" would be the program's option; the expressions after it are set apart.
+  GenArguments gen;
+  EvalArguments eval;
+  CLI::App* const genCommand = AddGen(program, gen);
+  CLI::App* const evalCommand = AddEval(program, eval);
+  RefuseOptionsAsValues(program);
+
+  // CLI11 ends a command at "--" when it has no positional arguments to fill, and reads what
+  // follows as the program's ("--help" its help): eval's expressions after it are set apart.
   const auto mark = std::ranges::find(args, std::string_view("--"));
+  const std::vector<const char*> arguments =
+      ForCli11(args.first(static_cast<std::size_t>(mark - args.begin())), program);
   try {
-    program.parse(ReversedForCli11(args.first(static_cast<std::size_t>(mark - args.begin()))));
+    program.parse(static_cast<int>(arguments.size()), arguments.data());
   } catch (const CLI::CallForHelp&) {
-    return PrintHelp();
+    return PrintHelp(program);
   } catch (const CLI::CallForVersion&) {
     return PrintVersion();
   } catch (const CLI::ParseError& error) {
     if (program.get_subcommands().empty()) return ReportUsageError(UnknownCommand(program).c_str());
     return ReportUsageError(error.what());
   }
-  if (help->parsed()) return PrintHelp();
-  for (const CommandOptions& command : commands) {
-    if (auto repeated = RepeatedOption(command)) {
-      return ReportUsageError((std::string(*repeated) + " is given more than once").c_str());
+  if (help->parsed()) return PrintHelp(program);
+  for (const CLI::App* command : {genCommand, evalCommand}) {
+    if (auto repeated = RepeatedOption(*command)) {
+      return ReportUsageError((*repeated + " is given more than once").c_str());
     }
   }
-  if (commands[0].app->parsed()) {
+  if (genCommand->parsed()) {
     if (mark != args.end()) return ReportUsageError("gen takes no arguments after --");
-    return Collect(commands[0]);
+    return gen;
   }
-  ParsedArguments parsed = Collect(commands[1]);
-  if (mark != args.end()) parsed.expressions.insert(parsed.expressions.end(), mark + 1, args.end());
-  return parsed;
+  eval.expressions = evalCommand->remaining();
+  if (mark != args.end()) eval.expressions.insert(eval.expressions.end(), mark + 1, args.end());
+  return eval;
 }
 
 }  // namespace kolvane::cli

@@ -76,14 +76,16 @@ int EvaluateStdin(const BoundaryEncoding& encoding, StdoutSink& sink) {
 
 }  // namespace
 
-int RunEvalCommand(const ParsedArguments& parsed) {
-  const auto chosen = ChooseEncoding(parsed);
+int RunEvalCommand(const EvalArguments& arguments) {
+  const auto chosen = ChooseEncoding(arguments.encoding);
   if (const int* status = std::get_if<int>(&chosen)) return *status;
   const BoundaryEncoding& encoding = std::get<BoundaryEncoding>(chosen);
 
   StdoutSink sink(encoding);
-  if (parsed.expressions.empty()) return EvaluateStdin(encoding, sink);
-  for (const std::string& expression : parsed.expressions) EvaluateLine(encoding, expression, sink);
+  if (arguments.expressions.empty()) return EvaluateStdin(encoding, sink);
+  for (const std::string& expression : arguments.expressions) {
+    EvaluateLine(encoding, expression, sink);
+  }
   return sink.Flush() ? kExitOk : ReportWriteFailure(sink);
 }
 

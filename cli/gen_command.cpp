@@ -34,18 +34,18 @@ void WriteMessage(const BoundaryEncoding& encoding, const std::string& engineTex
 
 }  // namespace
 
-int RunGenCommand(const ParsedArguments& parsed) {
-  const auto chosen = ChooseEncoding(parsed);
+int RunGenCommand(const GenArguments& arguments) {
+  const auto chosen = ChooseEncoding(arguments.encoding);
   if (const int* status = std::get_if<int>(&chosen)) return *status;
   const BoundaryEncoding& encoding = std::get<BoundaryEncoding>(chosen);
 
-  std::string templateRaw = parsed.Value("--template");
+  std::string templateRaw = arguments.templateText.value_or(std::string());
   std::string_view templateOption = "--template";
-  if (parsed.values.contains("--template-file")) {
-    if (parsed.values.contains("--template")) {
+  if (arguments.templateFile) {
+    if (arguments.templateText) {
       return ReportUsageError("--template and --template-file cannot both be given");
     }
-    const std::string path = parsed.Value("--template-file");
+    const std::string& path = *arguments.templateFile;
     FileContent content = ReadWholeFile(path);
     if (content.error != 0) {
       return ReportUsageError(
@@ -56,12 +56,12 @@ int RunGenCommand(const ParsedArguments& parsed) {
   }
 
   GenerationInput input;
-  input.lineBreaks = parsed.Has("--line-breaks");
-  if (!TakeText(encoding, "--start", parsed.Value("--start"), input.startText) ||
-      !TakeText(encoding, "--end", parsed.Value("--end"), input.endText) ||
+  input.lineBreaks = arguments.lineBreaks;
+  if (!TakeText(encoding, "--start", arguments.start, input.startText) ||
+      !TakeText(encoding, "--end", arguments.end, input.endText) ||
       !TakeText(encoding, templateOption, std::move(templateRaw), input.templateText) ||
-      !TakeText(encoding, "--rule1", parsed.Value("--rule1"), input.rule1Text) ||
-      !TakeText(encoding, "--rule2", parsed.Value("--rule2"), input.rule2Text)) {
+      !TakeText(encoding, "--rule1", arguments.rule1, input.rule1Text) ||
+      !TakeText(encoding, "--rule2", arguments.rule2, input.rule2Text)) {
     return kExitUsage;
   }
 
@@ -70,9 +70,8 @@ int RunGenCommand(const ParsedArguments& parsed) {
     return kExitFailure;
   }
   StdoutSink sink(encoding);
-  StreamGeneration(
-      input, sink,
-      parsed.Has("--rewriting") ? RuleEvaluation::RewritingOnly : RuleEvaluation::Direct);
+  StreamGeneration(input, sink,
+                   arguments.rewriting ? RuleEvaluation::RewritingOnly : RuleEvaluation::Direct);
   if (!sink.Flush()) return ReportIoFailure("writing the output", sink.Error());
   return kExitOk;
 }

@@ -1,9 +1,10 @@
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/io_failure.h"
 
@@ -33,29 +34,31 @@ constexpr std::string_view kDescription =
     "[[fill]align][sign][#][0][width][grouping][.precision][type], with the types\n"
     "f, %, d, x, X, o and b.\n";
 
-// The options that the parser adds on its own.
-constexpr std::string_view kProgramOptions =
-    "  -h, --help            print this help and exit\n"
-    "  --version             print the name and version and exit\n";
-
 constexpr std::size_t kDescriptionColumn = 24;
 constexpr std::size_t kLineWidth = 79;
 
+// "-h, --help" or "--start".
+std::string Names(const CLI::Option& option) {
+  std::string names;
+  const auto add = [&names](std::string_view dashes, const std::string& name) {
+    names += (names.empty() ? "" : ", ") + std::string(dashes) + name;
+  };
+  for (const std::string& name : option.get_snames()) add("-", name);
+  for (const std::string& name : option.get_lnames()) add("--", name);
+  return names;
+}
+
 // "  --name VALUE" and the description from kDescriptionColumn on, wrapped between words.
-std::string OptionLines(const CliOption& option) {
+std::string OptionLines(const CLI::Option& option, const std::string& description) {
   std::string lines;
-  std::string line = "  " + std::string(option.name);
-  if (!option.valueName.empty()) line += " " + std::string(option.valueName);
+  std::string line = "  " + Names(option);
+  if (!option.get_type_name().empty()) line += " " + option.get_type_name();
   const auto startDescription = [&line] {
     line.append(
         std::max<std::size_t>(kDescriptionColumn - std::min(line.size(), kDescriptionColumn), 2),
         ' ');
   };
   startDescription();
-  // Most options are gen's; the others say which commands take them.
-  const std::string description = option.forEval
-                                      ? "(gen and eval) " + std::string(option.description)
-                                      : std::string(option.description);
   std::string_view words = description;
   for (bool lineHasWords = false; !words.empty(); lineHasWords = true) {
     const std::string_view word = words.substr(0, words.find(' '));
@@ -72,10 +75,50 @@ std::string OptionLines(const CliOption& option) {
   return lines + line + "\n";
 }
 
-std::string HelpText() {
+struct CommandOption {
+  const CLI::Option* option;
+  std::vector<std::string> commands;  // those that take it
+};
+
+// The options of the program's commands, each once, in the order the commands add them.
+std::vector<CommandOption> CommandOptions(const CLI::App& program) {
+  std::vector<CommandOption> listed;
+  const auto shown = [](const CLI::App* command) { return !command->get_group().empty(); };
+  for (const CLI::App* command : program.get_subcommands(shown)) {
+    for (const CLI::Option* option : command->get_options()) {
+      if (option == command->get_help_ptr()) continue;
+      const auto same = std::ranges::find_if(listed, [&](const CommandOption& other) {
+        return other.option->get_name() == option->get_name();
+      });
+      if (same == listed.end()) {
+        listed.push_back({option, {command->get_name()}});
+      } else {
+        same->commands.push_back(command->get_name());
+      }
+    }
+  }
+  return listed;
+}
+
+// Most options are gen's; the others say which commands take them.
+std::string DescriptionOf(const CommandOption& listed) {
+  if (listed.commands == std::vector<std::string>{"gen"}) return listed.option->get_description();
+  std::string commands;
+  for (const std::string& command : listed.commands) {
+    commands += (commands.empty() ? "(" : " and ") + command;
+  }
+  return commands + ") " + listed.option->get_description();
+}
+
+std::string HelpText(const CLI::App& program) {
   std::string text = std::string(kSynopsis) + std::string(kDescription) + "\nOptions:\n";
-  for (const CliOption& option : CliOptions()) text += OptionLines(option);
-  return text + std::string(kProgramOptions);
+  for (const CommandOption& listed : CommandOptions(program)) {
+    text += OptionLines(*listed.option, DescriptionOf(listed));
+  }
+  for (const CLI::Option* option : program.get_options()) {
+    text += OptionLines(*option, option->get_description());
+  }
+  return text;
 }
 
 int Print(std::string_view what, std::string_view text) {
@@ -84,8 +127,8 @@ int Print(std::string_view what, std::string_view text) {
 
 }  // namespace
 
-int PrintHelp() {
-  return Print("writing the usage", HelpText());
+int PrintHelp(const CLI::App& program) {
+  return Print("writing the usage", HelpText(program));
 }
 
 int PrintVersion() {

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
   const std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   auto parsed = ParseCommandLine(args);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
-  const ParsedArguments& arguments = std::get<ParsedArguments>(parsed);
-  return arguments.command == Command::Gen ? RunGenCommand(arguments) : RunEvalCommand(arguments);
+  if (const GenArguments* gen = std::get_if<GenArguments>(&parsed)) return RunGenCommand(*gen);
+  return RunEvalCommand(std::get<EvalArguments>(parsed));
 }

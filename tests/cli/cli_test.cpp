@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "cli_runner.h"
 #include "tests/text/unmapped_by_glibc.h"
@@ -233,6 +235,69 @@ TEST(CliArgumentsTest, HelpAndVersionAnswerBeforeAnyCommand) {
   const CliResult version = RunCli({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_THAT(version.out, ::testing::MatchesRegex("kolvane-cli [0-9]+\\.[0-9]+[.0-9]*\n"));
+}
+
+// The option names that --help lists, each line's "-h, --help" or "--start S" read.
+std::set<std::string> OptionsListedByHelp() {
+  std::set<std::string> names;
+  std::istringstream help(RunCli({"--help"}).out);
+  for (std::string line; std::getline(help, line);) {
+    if (!line.starts_with("  -")) continue;
+    std::istringstream spelled(line.substr(2, line.find("  ", 2) - 2));
+    for (std::string name; std::getline(spelled, name, ',');) {
+      name = name.substr(name.find_first_not_of(' '));
+      names.insert(name.substr(0, name.find(' ')));
+    }
+  }
+  return names;
+}
+
+// Each option --help lists does what it says in its command: a value that reached no
+// variable, or another option's, gives other output or a failure.
+TEST(CliArgumentsTest, EveryListedOptionReachesItsCommand) {
+  const TempFolder folder;
+  const std::string templatePath = folder.PathOf("template.txt");
+  std::ofstream(templatePath, std::ios::binary) << "file _|_";
+  // A sum that only rewriting runs out of work on.
+  const std::string costlyForRewriting = "10^99999" + Repeated("+1", 40);
+  struct Row {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Row kRows[] = {
+      {{"gen", "--start", "2", "--end", "3", "--template", "[_|_]"}, "[2][3]"},
+      {{"gen", "--start", "1", "--end", "1", "--template-file", templatePath}, "file 1"},
+      {{"gen", "--start", "1", "--end", "1", "--template", "[_||_][_|||_]", "--rule1", "_||_*7",
+        "--rule2", "_|||_+5"},
+       "[7][6]"},
+      {{"gen", "--start", "1", "--end", "2", "--template", "x", "--line-breaks"}, "x\r\nx\r\n"},
+      // Without --rewriting, a number of 100,001 digits.
+      {{"gen", "--start", "1", "--end", "1", "--template", "_||_", "--rule1", costlyForRewriting,
+        "--rewriting"},
+       "ERR"},
+      {{"gen", "--start", "1", "--end", "1", "--template", "\xD6\xD0_|_", "--encoding", "gb18030"},
+       "\xD6\xD0"
+       "1"},
+      {{"eval", "--encoding=gb18030", "2\xA3\xBA+"}, "+2\n"},
+  };
+  std::set<std::string> given;
+  for (const auto& [args, out] : kRows) {
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(args) << result.err;
+    EXPECT_TRUE(result.out == out)
+        << ::testing::PrintToString(args) << " gave " << result.out.substr(0, 80);
+    for (const std::string& arg : args) {
+      if (arg.starts_with("--")) given.insert(arg.substr(0, arg.find('=')));
+    }
+  }
+  const std::set<std::string> listed = OptionsListedByHelp();
+  ASSERT_THAT(listed, ::testing::Contains("--version"));
+  // -h, --help and --version are the program's own, answered before any command.
+  for (const std::string& name : listed) {
+    if (name != "-h" && name != "--help" && name != "--version") {
+      EXPECT_TRUE(given.contains(name)) << name << " has no row";
+    }
+  }
 }
 
 }  // namespace
