@@ -4,8 +4,8 @@
 #include "eval/rewriting/pattern.h"
 #include "eval/rewriting/search_cost.h"
 #include "eval/rewriting/sign_folding.h"
-#include "eval/shared/evaluator_constants.h"
 #include "gen/text/byte_text.h"
+#include "gen/text/error_text.h"
 
 namespace kolvane {
 
