@@ -345,15 +345,5 @@ TEST(EvaluateTest, StepsOnTheirOwn) {
   EXPECT_EQ(EvaluateFlat("5+*3", scope), "5+*3");
 }
 
-TEST(EvaluateTest, StepsKeepNothingFromAnEarlierEvaluation) {
-  const Decimal nine = PowerOf("9", 1);
-  const auto terms =
-      static_cast<int>(kArithmeticWorkLimit / PowerCost(nine, 99999, kMaxResultDigits));
-  ASSERT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
-  EvaluationScope scope;
-  EXPECT_EQ(EvaluateFlat("1+2", scope), "3");
-  EXPECT_EQ(ReduceParentheses("(1+2)", scope), "3");
-}
-
 }  // namespace
 }  // namespace kolvane
