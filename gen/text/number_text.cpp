@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gen/text/byte_text.h"
+#include "gen/text/digit.h"
 
 namespace kolvane {
 namespace {
@@ -28,9 +29,6 @@ char FoldSymbol(unsigned char trail) {
 
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 std::size_t SkipSpace(std::string_view text) {
