@@ -1,6 +1,6 @@
 #include "gen/format/number_format.h"
 
-#include "gen/format/character_length.h"
+#include "gen/text/character_length.h"
 #include "gen/text/digit.h"
 
 namespace kolvane {
