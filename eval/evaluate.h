@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "gen/text/error_text.h"
+
 namespace kolvane {
 
-// The evaluator's entry: the value of a rule expression as a number text, or "ERR". Each
+// The evaluator's entry: the value of a rule expression as a number text, or kErrorText. Each
 // call is one evaluation with its own scope (eval/shared/evaluation_scope.h): its
 // divisions keep `scale` digits, or 11 when none is given, and its work is bounded.
 // The direct evaluator takes the common shapes; the rewriting pipeline the rest.

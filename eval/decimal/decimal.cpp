@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "eval/decimal/digit.h"
 #include "eval/decimal/limb_base.h"
 #include "eval/decimal/limb_multiplication.h"
+#include "gen/text/digit.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 namespace {
@@ -61,13 +62,6 @@ std::uint32_t ReadDigits(std::string_view digits) {
   for (char c : digits) value = value * 10 + static_cast<std::uint32_t>(c - '0');
   return value;
 }
-
-// The digits of a number text on either side of its point.
-struct NumberParts {
-  bool negative = false;
-  std::string_view integer;
-  std::string_view fraction;
-};
 
 // One pass; nullopt when the text is no number.
 std::optional<NumberParts> SplitNumber(std::string_view text) {

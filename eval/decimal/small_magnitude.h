@@ -8,12 +8,12 @@
 
 #include "eval/decimal/limb_base.h"
 #include "eval/decimal/limb_vector.h"
+#include "gen/text/uint128.h"
 
 namespace kolvane {
 
 // Decimal's fast paths: a magnitude of up to four limbs, below 10^36, fits one 128-bit integer,
 // in which an operation takes a few machine instructions instead of loops over limbs.
-__extension__ using Uint128 = unsigned __int128;
 inline constexpr std::size_t kMaxSmallLimbs = 4;
 
 // The integer that at most kMaxSmallLimbs limbs stand for.

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "eval/decimal/decimal.h"
-#include "eval/decimal/digit.h"
 #include "eval/direct/whole_number_operators.h"
-#include "eval/shared/evaluator_constants.h"
 #include "eval/shared/operator_rules.h"
+#include "gen/text/digit.h"
+#include "gen/text/error_text.h"
 
 namespace kolvane {
 namespace {

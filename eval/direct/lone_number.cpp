@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "eval/decimal/digit.h"
+#include "gen/text/digit.h"
 
 namespace kolvane {
 namespace {

@@ -47,16 +47,15 @@ std::string WithoutPlus(std::string operand) {
 
 }  // namespace
 
-void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationScope& scope) {
-  if (text.empty()) return;
+bool ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationScope& scope) {
+  if (text.empty()) return true;
   std::string work = FoldSigns(text, scope);
   const Pattern& pattern = LevelPattern(operatorClass);
   const std::string operators = OperatorsOf(operatorClass);
   for (;;) {
     const std::size_t start = LevelMatchStart(work, operators);
     if (!scope.SpendRewritingWork(SearchCost(work.size(), start, kLevelWeight))) {
-      scope.evaluationFailed = true;
-      return;
+      return false;
     }
     if (start == kNoMatch) break;
     const MatchResult match = pattern.Search(work, start);
@@ -67,19 +66,18 @@ void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationSc
     const std::string op = FirstNonEmptyGroup(pattern, match, work, 2);
     if (!left.FromText(WithoutPlus(FirstNonEmptyGroup(pattern, match, work, 1))) ||
         !right.FromText(rightText)) {
-      scope.evaluationFailed = true;
-      return;
+      return false;
     }
     const double exponent = op == "^" ? ExponentValue(rightText) : 0.0;
     const std::optional<Decimal> result =
         RecallOrApplyOperator(op.front(), left, right, exponent, scope);
     if (!result) {
-      scope.evaluationFailed = true;
-      return;
+      return false;
     }
     work = match.SpliceMatch(work, result->ToText());
   }
   if (!work.empty()) text = std::move(work);
+  return true;
 }
 
 }  // namespace kolvane

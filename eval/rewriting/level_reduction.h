@@ -14,9 +14,9 @@ inline constexpr std::string_view kProductClass = R"(\*\/\%)";
 inline constexpr std::string_view kSumClass = R"(\+\-)";
 
 // Carries out, left to right, every operation of one level in a text without complete
-// parenthesised groups. On an operation that cannot be carried out, or when the scope's
-// rewriting allowance runs out, it raises the scope's evaluationFailed and leaves `text`
-// as it was.
-void ReduceLevel(std::string& text, std::string_view operatorClass, EvaluationScope& scope);
+// parenthesised groups. False, with `text` left as it was, on an operation that cannot be
+// carried out or when the scope's rewriting allowance runs out.
+[[nodiscard]] bool ReduceLevel(std::string& text, std::string_view operatorClass,
+                               EvaluationScope& scope);
 
 }  // namespace kolvane

@@ -67,26 +67,17 @@ MatchResult Pattern::Search(std::string_view text, std::size_t start) const {
   }
 }
 
-std::string Pattern::Replace(std::string_view text, std::string_view replacement,
-                             boost::regex_constants::match_flag_type flags) const {
+std::string Pattern::ReplaceAll(std::string_view text, std::string_view replacement) const {
   if (text.empty()) return {};
   if (!regex_) return std::string(text);
   try {
     std::string result;
     boost::regex_replace(std::back_inserter(result), text.begin(), text.end(), *regex_,
-                         std::string(replacement), flags | boost::regex_constants::format_all);
+                         std::string(replacement), boost::regex_constants::format_all);
     return result;
   } catch (const std::exception&) {
     return {};
   }
-}
-
-std::string Pattern::ReplaceFirst(std::string_view text, std::string_view replacement) const {
-  return Replace(text, replacement, boost::regex_constants::format_first_only);
-}
-
-std::string Pattern::ReplaceAll(std::string_view text, std::string_view replacement) const {
-  return Replace(text, replacement, boost::regex_constants::match_default);
 }
 
 bool Pattern::FullMatch(std::string_view text) const {

@@ -42,14 +42,12 @@ class Pattern {
   // The leftmost match that starts at `start` or later, the text before it still seen by
   // look-behind: the leftmost match of the whole text when none can start before `start`.
   MatchResult Search(std::string_view text, std::size_t start = 0) const;
-  std::string ReplaceFirst(std::string_view text, std::string_view replacement) const;
+  // `text` with every match replaced by `replacement`, a format in which "$&" stands for
+  // the match; empty when the replacement fails.
   std::string ReplaceAll(std::string_view text, std::string_view replacement) const;
   bool FullMatch(std::string_view text) const;
 
  private:
-  std::string Replace(std::string_view text, std::string_view replacement,
-                      boost::regex_constants::match_flag_type flags) const;
-
   std::optional<boost::regex> regex_;
 };
 

@@ -4,8 +4,8 @@
 #include "eval/rewriting/pattern.h"
 #include "eval/rewriting/search_cost.h"
 #include "eval/rewriting/sign_folding.h"
-#include "eval/shared/evaluator_constants.h"
 #include "gen/text/byte_text.h"
+#include "gen/text/error_text.h"
 
 namespace kolvane {
 
@@ -46,11 +46,7 @@ std::string EvaluateFlat(std::string_view text, EvaluationScope& scope) {
   for (std::size_t pass = 0; pass <= TextLength(w) && !IsNumberText(w); ++pass) {
     const std::string before = w;
     for (std::string_view level : {kPowerClass, kProductClass, kSumClass}) {
-      ReduceLevel(w, level, scope);
-      if (scope.evaluationFailed) {
-        scope.evaluationFailed = false;
-        return std::string(kErrorText);
-      }
+      if (!ReduceLevel(w, level, scope)) return std::string(kErrorText);
     }
     // A pass that changed nothing would change nothing the next time either.
     if (w == before) break;

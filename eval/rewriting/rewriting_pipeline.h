@@ -20,7 +20,7 @@ std::string RunRewritingPipeline(std::string_view expression, EvaluationScope& s
 bool ValidateExpression(std::string_view text);
 std::string InsertImplicitMultiplication(std::string_view text);
 std::string ReduceParentheses(std::string_view text, EvaluationScope& scope);
-// "ERR" when a level's reduction fails, which clears the scope's evaluationFailed.
+// "ERR" when a level's reduction fails.
 std::string EvaluateFlat(std::string_view text, EvaluationScope& scope);
 bool IsNumberText(std::string_view text);
 

@@ -1,10 +1,12 @@
 #include "eval/rewriting/search_cost.h"
 
+#include "gen/text/digit.h"
+
 namespace kolvane {
 namespace {
 
 bool IsOperandCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == '(' || c == ')';
+  return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == '(' || c == ')';
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ inline constexpr std::uint64_t kArithmeticWorkLimit = 300'000'000;
 inline constexpr std::uint64_t kRewritingWorkLimit = 3'000'000;
 #endif
 
-// All that one evaluation carries from step to step: the scale of its divisions, the
-// failure flag of the rewriting's level reduction, and the work it may still do. Evaluate
+// All that one evaluation carries from step to step: the scale of its divisions, what the
+// direct evaluator computed at cost, and the work it may still do. Evaluate
 // starts one and hands it to every step, so that no step depends on what an earlier
 // evaluation left behind, and a path that gives up leaves the next only what it did not
 // spend.
@@ -48,8 +48,6 @@ class EvaluationScope {
 
   // The scale of every division in this evaluation.
   const std::int32_t divisionScale;
-  // Raised by ReduceLevel when an operation cannot be carried out; cleared by EvaluateFlat.
-  bool evaluationFailed = false;
   // What the direct evaluator computed at cost, for the rewriting after a handover.
   OperationMemo memo;
 

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+// kErrorText, for the callers that still take it from here.
+#include "gen/text/error_text.h"
 
 namespace kolvane {
 
-// The texts and bounds every evaluation path shares.
+// The bounds every evaluation path shares.
 
-inline constexpr std::string_view kErrorText = "ERR";
 inline constexpr std::int32_t kDefaultDivisionScale = 11;
 
 // No power writes, and no quotient keeps after the point, more digits than this: beyond it

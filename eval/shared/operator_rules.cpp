@@ -4,6 +4,7 @@
 
 #include "eval/shared/evaluator_constants.h"
 #include "eval/shared/operation_cost.h"
+#include "gen/text/digit.h"
 #include "gen/text/number_text.h"
 
 namespace kolvane {
@@ -119,7 +120,7 @@ double ExponentValue(std::string_view numberText) {
   if (digits.empty() || digits.size() > 15) return TextToReal(numberText);
   std::int64_t value = 0;
   for (char c : digits) {
-    if (c < '0' || c > '9') return TextToReal(numberText);
+    if (!IsDigit(c)) return TextToReal(numberText);
     value = value * 10 + (c - '0');
   }
   const auto exact = static_cast<double>(value);

@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "gen/format/digit_grouping.h"
-#include "gen/format/number_parts.h"
 #include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
 #include "gen/format/whole_value_writing.h"
+#include "gen/text/digit.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 
@@ -221,8 +222,7 @@ void ScaleByHundredInPlace(std::string& out, const NumberParts& number) {
       point[2] = '.';
   }
   std::size_t zeros = 0;
-  while (out[integerAt + zeros] == '0' && out[integerAt + zeros + 1] >= '0' &&
-         out[integerAt + zeros + 1] <= '9') {
+  while (out[integerAt + zeros] == '0' && IsDigit(out[integerAt + zeros + 1])) {
     ++zeros;
   }
   if (zeros > 0) out.erase(integerAt, zeros);

@@ -1,6 +1,7 @@
 #include "gen/format/number_format.h"
 
-#include "gen/format/character_length.h"
+#include "gen/text/character_length.h"
+#include "gen/text/digit.h"
 
 namespace kolvane {
 
@@ -66,7 +67,7 @@ class FormatReader {
   // Nothing when no digit comes; `tooLarge` when the number passes `limit`.
   std::optional<std::size_t> TakeNumber(std::size_t limit, bool& tooLarge) {
     std::optional<std::size_t> number;
-    while (!AtEnd() && text_[at_] >= '0' && text_[at_] <= '9') {
+    while (!AtEnd() && IsDigit(text_[at_])) {
       const std::size_t digit = static_cast<std::size_t>(text_[at_++] - '0');
       number = number.value_or(0) * 10 + digit;
       if (*number > limit) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "eval/shared/evaluator_constants.h"
 #include "gen/format/digit_grouping.h"
 #include "gen/format/fixed_point.h"
-#include "gen/format/number_parts.h"
 #include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
+#include "gen/text/error_text.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "eval/decimal/small_magnitude.h"
+#include "gen/text/uint128.h"
 
 namespace kolvane {
 

@@ -1,6 +1,6 @@
 #include "gen/format/rule_format_split.h"
 
-#include "gen/format/character_length.h"
+#include "gen/text/character_length.h"
 
 namespace kolvane {
 

@@ -17,7 +17,7 @@ std::size_t TextLength(std::string_view text);
 bool TextEquals(std::string_view a, std::string_view b);
 std::string Concatenate(std::initializer_list<std::string_view> parts);
 
-// A byte of 0x80 or above begins a two-byte character in the scans that go by characters.
+// A byte of 0x80 or above begins a character of two or four bytes (character_length.h).
 constexpr bool IsLeadByte(char byte) {
   return static_cast<unsigned char>(byte) >= 0x80;
 }

@@ -4,7 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "gen/text/byte_text.h"
+#include "gen/text/character_length.h"
+#include "gen/text/digit.h"
 
 namespace kolvane {
 namespace {
@@ -28,9 +29,6 @@ char FoldSymbol(unsigned char trail) {
 
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 std::size_t SkipSpace(std::string_view text) {
@@ -72,26 +70,31 @@ locale_t CLocale() {
   return locale;
 }
 
+// The ASCII character that a two-byte full-width form or look-alike stands for; 0 for any
+// other character.
+char FoldedAscii(std::string_view character) {
+  if (character.size() != 2) return 0;
+  const auto lead = static_cast<unsigned char>(character[0]);
+  const auto trail = static_cast<unsigned char>(character[1]);
+  if (lead == kFullWidthLead && trail >= 0xA1 && trail <= 0xFE) {
+    return static_cast<char>(trail - 0x80);
+  }
+  return lead == kSymbolLead ? FoldSymbol(trail) : 0;
+}
+
 }  // namespace
 
 std::string FoldFullWidth(std::string_view text) {
   std::string folded;
   folded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!IsLeadByte(text[i]) || i + 1 == text.size()) {
-      folded.push_back(text[i]);
-      continue;
-    }
-    const auto trail = static_cast<unsigned char>(text[i + 1]);
-    if (byte == kFullWidthLead && trail >= 0xA1 && trail <= 0xFE) {
-      folded.push_back(static_cast<char>(trail - 0x80));
-    } else if (char symbol = byte == kSymbolLead ? FoldSymbol(trail) : 0; symbol != 0) {
-      folded.push_back(symbol);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view character = text.substr(i, CharacterLength(text, i));
+    if (const char ascii = FoldedAscii(character); ascii != 0) {
+      folded.push_back(ascii);
     } else {
-      folded.append(text.substr(i, 2));
+      folded.append(character);
     }
-    ++i;
+    i += character.size();
   }
   return folded;
 }

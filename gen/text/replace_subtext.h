@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "gen/text/byte_text.h"
+#include "gen/text/character_length.h"
 
 namespace kolvane {
 
 // Calls `onPiece(piece, isLast)` for each piece of `source` between the occurrences of
-// `sought`, found left to right without overlap and never starting inside a two-byte
-// character. n occurrences make n + 1 pieces.
+// `sought`, found left to right without overlap and never starting inside a character
+// (CharacterLength). n occurrences make n + 1 pieces.
 template <class OnPiece>
 void ForEachPieceBetween(std::string_view source, std::string_view sought, OnPiece&& onPiece) {
   std::size_t pieceStart = 0;
@@ -21,11 +21,8 @@ void ForEachPieceBetween(std::string_view source, std::string_view sought, OnPie
         onPiece(source.substr(pieceStart, cursor - pieceStart), false);
         cursor += sought.size();
         pieceStart = cursor;
-      } else if (IsLeadByte(source[cursor]) && cursor + 1 < source.size()) {
-        cursor += 2;
       } else {
-        // A lead byte cut short at the very end stands alone.
-        cursor += 1;
+        cursor += CharacterLength(source, cursor);
       }
     }
   }

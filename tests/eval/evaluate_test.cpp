@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "eval/decimal/decimal.h"
+#include "eval/rewriting/level_reduction.h"
 #include "eval/rewriting/rewriting_pipeline.h"
 #include "eval/shared/cancellation_watch.h"
 #include "eval/shared/evaluation_scope.h"
@@ -322,7 +323,31 @@ TEST(EvaluateTest, SetsTheDivisionScale) {
   EXPECT_EQ(Evaluate("1/3"), "0.33333333333");
   EvaluationScope scope(2);
   EXPECT_EQ(EvaluateFlat("1/3", scope), "0.33");
-  EXPECT_FALSE(scope.evaluationFailed);
+}
+
+TEST(EvaluateTest, ReduceLevelTellsItsFailureAndKeepsTheText) {
+  struct Case {
+    std::string_view text, operatorClass;
+    bool reduced;
+    std::string_view after;
+  } cases[] = {
+      {"1+2*3-4*5", kProductClass, true, "1+6-20"},
+      {"1+2*3", kPowerClass, true, "1+2*3"},
+      {"2^3^2", kPowerClass, true, "64"},
+      {"", kSumClass, true, ""},
+      {"7-1/0*2", kProductClass, false, "7-1/0*2"},
+      {"1+10^100000", kPowerClass, false, "1+10^100000"},
+  };
+  for (const Case& c : cases) {
+    EvaluationScope scope;
+    std::string text(c.text);
+    EXPECT_EQ(ReduceLevel(text, c.operatorClass, scope), c.reduced) << c.text;
+    EXPECT_EQ(text, c.after) << c.text;
+  }
+  // A failed level does not stay failed: the same scope reduces the next text.
+  EvaluationScope scope;
+  EXPECT_EQ(EvaluateFlat("1/0", scope), "ERR");
+  EXPECT_EQ(EvaluateFlat("1+2", scope), "3");
 }
 
 TEST(EvaluateTest, StepsOnTheirOwn) {
@@ -343,16 +368,6 @@ TEST(EvaluateTest, StepsOnTheirOwn) {
                          "1)"));
   EXPECT_FALSE(ValidateExpression("1+++1"));
   EXPECT_EQ(EvaluateFlat("5+*3", scope), "5+*3");
-}
-
-TEST(EvaluateTest, StepsKeepNothingFromAnEarlierEvaluation) {
-  const Decimal nine = PowerOf("9", 1);
-  const auto terms =
-      static_cast<int>(kArithmeticWorkLimit / PowerCost(nine, 99999, kMaxResultDigits));
-  ASSERT_EQ(Evaluate(Repeated("9^99999%7", terms + 1, "+")), "ERR");
-  EvaluationScope scope;
-  EXPECT_EQ(EvaluateFlat("1+2", scope), "3");
-  EXPECT_EQ(ReduceParentheses("(1+2)", scope), "3");
 }
 
 }  // namespace

@@ -55,9 +55,8 @@ TEST(PatternTest, DollarAlsoMatchesBeforeALineBreak) {
   EXPECT_FALSE(Compiled("5$").Search("5\n3").IsEmpty());
 }
 
-TEST(PatternTest, ReplacesFirstOrEveryMatchWithAFormat) {
+TEST(PatternTest, ReplacesEveryMatchWithAFormat) {
   const Pattern digit = Compiled(R"(\d)");
-  EXPECT_EQ(digit.ReplaceFirst("1+2+3", "X"), "X+2+3");
   EXPECT_EQ(digit.ReplaceAll("1+2+3", "X"), "X+X+X");
   EXPECT_EQ(digit.ReplaceAll("abc", "X"), "abc");
   EXPECT_EQ(digit.ReplaceAll("", "X"), "");
@@ -68,10 +67,10 @@ TEST(PatternTest, ReplacesFirstOrEveryMatchWithAFormat) {
   EXPECT_EQ(digit.ReplaceAll("1+2", "<$&>"), "<1>+<2>");
 }
 
-TEST(PatternTest, SpliceMatchReplacesTheMatchLikeReplaceFirst) {
+TEST(PatternTest, SpliceMatchReplacesTheFirstMatchOnly) {
   const Pattern product = Compiled(R"((\d+)\*(\d+))");
   const std::string text = "1+2*3-4*5";
-  EXPECT_EQ(product.Search(text).SpliceMatch(text, "6"), product.ReplaceFirst(text, "6"));
+  EXPECT_EQ(product.Search(text).SpliceMatch(text, "6"), "1+6-4*5");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The text primitives against plain reference versions of the same rules.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,11 +10,23 @@
 
 namespace {
 
+bool IsHigh(std::string_view text, std::size_t i) {
+  return i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80;
+}
+
 // Whether a character starts at `at` when characters are read from `from`: a byte of
-// 0x80 or more with a byte after it is a two-byte character, any other byte one alone.
+// 0x80 or more, a digit and another byte of 0x80 or more begin four bytes, any other byte
+// of 0x80 or more two, any other byte is one alone; the text's end cuts the last one short.
 bool StartsCharacter(std::string_view text, std::size_t from, std::size_t at) {
   std::size_t i = from;
-  while (i < at) i += static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+  while (i < at) {
+    std::size_t bytes = 1;
+    if (IsHigh(text, i)) {
+      const bool digitNext = i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+      bytes = digitNext && IsHigh(text, i + 2) ? 4 : 2;
+    }
+    i += std::min(bytes, text.size() - i);
+  }
   return i == at;
 }
 

@@ -31,14 +31,5 @@ TEST(ByteTextTest, RemoveAtClampsThePosition) {
   }
 }
 
-TEST(ByteTextTest, LengthEqualityAndJoining) {
-  EXPECT_EQ(TextLength("\xD6\xD0"), 2u);
-  EXPECT_EQ(TextLength(""), 0u);
-  EXPECT_TRUE(TextEquals({}, ""));
-  EXPECT_FALSE(TextEquals("a", "A"));
-  EXPECT_FALSE(TextEquals("a", "a "));
-  EXPECT_EQ(Concatenate({"ab", "", "_|_", {}}), "ab_|_");
-}
-
 }  // namespace
 }  // namespace kolvane

@@ -35,6 +35,15 @@ TEST(ReplaceSubtextTest, NeverMatchesAtTheSecondByteOfATwoByteCharacter) {
   EXPECT_EQ(ReplaceSubtext("\xD6\xD0\xCE\xC4\xD6\xD0", "\xD6\xD0", "z"), "z\xCE\xC4z");
 }
 
+TEST(ReplaceSubtextTest, NeverMatchesInsideAFourByteCharacter) {
+  // U+008A then U+0080: their inner four bytes read as U+34A3, which is not in the text.
+  const std::string twoCharacters = "\x81\x30\x82\x30\x81\x30\x81\x30";
+  const std::string inner = "\x82\x30\x81\x30";
+  EXPECT_EQ(ReplaceSubtext(twoCharacters, inner, "#"), twoCharacters);
+  EXPECT_EQ(ReplaceSubtext(twoCharacters + inner, inner, "#"), twoCharacters + "#");
+  EXPECT_EQ(ReplaceSubtext("\x81\x30\x82_|_", "_|_", "5"), "\x81\x30\x82_|_");
+}
+
 TEST(ReplaceSubtextTest, KeepsALeadByteCutShortAtTheEnd) {
   EXPECT_EQ(ReplaceSubtext("a_\x81", "_", "-"), "a-\x81");
   EXPECT_EQ(ReplaceSubtext("_|_\x81", "_|_", "1"), "1\x81");

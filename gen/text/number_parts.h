@@ -14,8 +14,8 @@ struct NumberParts {
   bool negative = false;
   std::string_view integer;
   std::string_view fraction;
-  // The integer digits' value, exact up to 19 digits: read on the way, and left out by the
-  // compiler wherever it is not used.
+  // The integer digits' value, exact up to 19 digits, when ReadNumberParts read them: read on
+  // the way, and left out by the compiler wherever it is not used.
   std::uint64_t integerValue = 0;
 };
 
