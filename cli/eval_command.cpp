@@ -9,7 +9,6 @@
 #include "cli/io_failure.h"
 #include "cli/stdout_sink.h"
 #include "eval/evaluate.h"
-#include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_format.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"

@@ -1,7 +1,6 @@
 #include "gen/line_plan.h"
 
 #include "eval/evaluate.h"
-#include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/format/whole_value_writing.h"

@@ -1,10 +1,10 @@
 #include "gen/rule_markers_reference.h"
 
 #include "eval/evaluate.h"
-#include "eval/shared/evaluator_constants.h"
 #include "gen/format/number_formatting.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
+#include "gen/text/error_text.h"
 #include "gen/text/number_text.h"
 #include "gen/text/replace_subtext.h"
 
