@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <limits>
 
 #include "gen/markers.h"
 #include "ui/control_text.h"
@@ -204,6 +205,9 @@ QLineEdit* MainWindow::AddSingleLineBox(const QString& name, const QRect& geomet
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setFont(TwentyPixelFont());
+  // Qt cuts a line edit's text at 32767 characters unless told otherwise; a pasted rule
+  // may be longer.
+  box->setMaxLength(std::numeric_limits<int>::max());
   HideSelectionWithoutFocus(*box);
   return box;
 }

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,24 +148,6 @@ TEST_F(BackgroundRunTest, ClosingTheWindowDuringARunEndsItPromptly) {
     EXPECT_EQ(VisibleProgressBox(), nullptr);
     EXPECT_TRUE(shown_.empty());
   }
-}
-
-// The command line's output for the same run, in `encoding`.
-std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
-                      const QStringList& options) {
-  const QString templateFile = dir.filePath("template");
-  QFile file(templateFile);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(templateBytes);
-  file.close();
-  QProcess cli;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LANG", "C.UTF-8");
-  cli.setProcessEnvironment(environment);
-  cli.start(KOLVANE_CLI_PATH, QStringList{"gen", "--template-file", templateFile} + options);
-  EXPECT_TRUE(cli.waitForFinished(60000));
-  EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-  return cli.readAllStandardOutput().toStdString();
 }
 
 TEST_F(BackgroundRunTest, AnOutputTooLargeForTheWindowIsSavedAsTheCommandLineWritesIt) {

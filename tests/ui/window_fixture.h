@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ui/file_chooser.h"
@@ -63,6 +66,11 @@ class ChosenFile : public FileChooser {
   const std::optional<SaveTarget>& answer_;
   int& asked_;
 };
+
+// What `kolvane-cli gen --template-file` with `options` writes for `templateBytes`; the
+// template file goes into `dir`.
+std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
+                      const QStringList& options);
 
 // A shown and active MainWindow, driven with QTest mouse and key events.
 class WindowTest : public ::testing::Test {
