@@ -55,12 +55,14 @@ void HideSelectionWithoutFocus(QWidget& box) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t maxOutputBytes,
-                       std::unique_ptr<FileChooser> files)
+                       std::unique_ptr<FileChooser> files, SteadyClock clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
       files_(std::move(files)),
-      maxOutputBytes_(maxOutputBytes) {
+      maxOutputBytes_(maxOutputBytes),
+      clock_(std::move(clock)),
+      lateEscape_(clock_) {
   setWindowTitle(QStringLiteral("KolvaneV1"));
   setFixedSize(kClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -108,7 +110,7 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
 
   // A window-wide shortcut, so Esc closes from whichever control has the focus.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, &MainWindow::CloseUnlessLateEscape);
   AddSaveCommand();
 
   template_->setFocus();
@@ -155,18 +157,33 @@ void MainWindow::GiveFocus(EditBox box) {
 
 void MainWindow::ShowMessage(std::string_view text) {
   messages_->Show(FromEngineText(text));
+  lateEscape_.Ended();
   // Without a window manager nothing gives the window its focus back.
   activateWindow();
 }
 
 bool MainWindow::AskToSave(std::string_view text) {
   const bool save = messages_->AskToSave(FromEngineText(text));
+  lateEscape_.Ended();
   activateWindow();
   return save;
 }
 
 std::optional<SaveTarget> MainWindow::ChooseSaveTarget() {
-  return files_->ChooseSaveTarget(*this);
+  std::optional<SaveTarget> target = files_->ChooseSaveTarget(*this);
+  lateEscape_.Ended();
+  return target;
+}
+
+RunEnd MainWindow::RunInBackground(std::uint64_t lineCount,
+                                   const std::function<void(RunProgress& progress)>& work) {
+  const RunEnd end = kolvane::RunInBackground(*this, clock_, lineCount, work);
+  lateEscape_.Ended();
+  return end;
+}
+
+void MainWindow::CloseUnlessLateEscape() {
+  if (!lateEscape_.IsLate()) close();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

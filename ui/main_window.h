@@ -3,12 +3,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/background_run.h"
 #include "ui/file_chooser.h"
+#include "ui/late_escape.h"
 #include "ui/message_display.h"
 
 class QAbstractButton;
@@ -40,10 +43,11 @@ inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 // give engine texts: GB18030 bytes with "\r\n" line breaks.
 class MainWindow : public QWidget {
  public:
-  // `maxOutputBytes` bounds the output of 按钮1; tests lower it.
+  // `maxOutputBytes` bounds the output of 按钮1; tests lower it and set the clock.
   explicit MainWindow(std::unique_ptr<MessageDisplay> messages,
                       std::uint64_t maxOutputBytes = kMaxWindowOutputBytes,
-                      std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>());
+                      std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>(),
+                      SteadyClock clock = std::chrono::steady_clock::now);
 
   std::string GetText(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
@@ -59,6 +63,9 @@ class MainWindow : public QWidget {
   bool AskToSave(std::string_view text);
   // The file to save into, or nothing when the user cancelled.
   std::optional<SaveTarget> ChooseSaveTarget();
+  // `work` in the background under the progress box, as the free RunInBackground runs it.
+  RunEnd RunInBackground(std::uint64_t lineCount,
+                         const std::function<void(RunProgress& progress)>& work);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,10 +82,14 @@ class MainWindow : public QWidget {
   QLineEdit* SingleLineBox(EditBox box) const;
   QWidget* Box(EditBox box) const;
   void AddSaveCommand();
+  void CloseUnlessLateEscape();
 
   std::unique_ptr<MessageDisplay> messages_;
   std::unique_ptr<FileChooser> files_;
   std::uint64_t maxOutputBytes_;
+  SteadyClock clock_;
+  // Esc closes the window, except when it comes just after a run or a box it was meant for.
+  LateEscape lateEscape_;
   MultiLineEdit* template_ = nullptr;
   MultiLineEdit* output_ = nullptr;
   QLineEdit* start_ = nullptr;

@@ -21,7 +21,7 @@ void SaveRunToFile(MainWindow& window, const GenerationInput& input) {
   const std::optional<SaveTarget> target = window.ChooseSaveTarget();
   if (!target) return;
   QString failure;
-  const RunEnd end = RunInBackground(window, LineCount(input), [&](RunProgress& progress) {
+  const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
     FileSink file(*target);
     ProgressSink sink(file, progress);
     if (StreamGeneration(input, sink) && !progress.cancelled && file.Commit()) return;

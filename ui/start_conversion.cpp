@@ -78,7 +78,7 @@ void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
     const WaitCursor wait;
     std::string output;
     bool fits = true;
-    const RunEnd end = RunInBackground(window, LineCount(input), [&](RunProgress& progress) {
+    const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
       fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
     });
     if (end == RunEnd::Cancelled) return;

@@ -29,20 +29,6 @@ void At(int milliseconds, std::function<void()> action) {
   QTimer::singleShot(milliseconds, std::move(action));
 }
 
-// Runs `action` on the progress box as soon as it is up while `ready` holds.
-void WhenProgressBoxShows(
-    std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, action, ready] {
-    if (QWidget* box = VisibleProgressBox(); box && ready()) {
-      poll->deleteLater();
-      poll->stop();
-      action(*box);
-    }
-  });
-  poll->start(20);
-}
-
 // The main window gets the focus back once the window system has activated it again.
 QString FocusOnceActive(QWidget& window) {
   EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000));
@@ -70,19 +56,36 @@ class BackgroundRunTest : public WindowTest {
     Window().SetText(EditBox::Output, "kept");
   }
 
+  // Once `ready` holds, moves the clock past the progress box's delay and runs `action` on
+  // the box as soon as it is up.
+  void WhenProgressBoxShows(
+      std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [this, poll, action, ready] {
+      if (!ready()) return;
+      Advance(kProgressBoxDelay);
+      if (QWidget* box = VisibleProgressBox()) {
+        poll->deleteLater();
+        poll->stop();
+        action(*box);
+      }
+    });
+    poll->start(20);
+  }
+
   QTemporaryDir dir_;
 };
 
 TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
   const struct {
     const char* how;
-    int atMilliseconds;
+    bool withBox;
     std::function<void()> cancel;
   } ways[] = {
-      {"取消", 900, [] { ClickCancel(*VisibleProgressBox()); }},
-      {"Esc in the box", 900, [] { QTest::keyClick(VisibleProgressBox(), Qt::Key_Escape); }},
-      {"the box's close button", 900, [] { VisibleProgressBox()->close(); }},
-      {"Esc before the box shows", 200,
+      {"取消", true, [] { ClickCancel(*VisibleProgressBox()); }},
+      {"Esc in the box", true, [] { QTest::keyClick(VisibleProgressBox(), Qt::Key_Escape); }},
+      {"the box's close button", true, [] { VisibleProgressBox()->close(); }},
+      {"Esc before the box shows", false,
        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
   };
   for (const auto& way : ways) {
@@ -92,20 +95,29 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
     bool shownEarly = false;
     QString title, label;
     QElapsedTimer sinceCancel;
-    At(400, [&] { shownEarly = VisibleProgressBox() != nullptr; });
-    At(way.atMilliseconds, [&] {
+    const auto cancel = [&] {
       if (QWidget* box = VisibleProgressBox()) {
         title = box->windowTitle();
         label = box->findChild<QLabel*>()->text();
       }
       sinceCancel.start();
       way.cancel();
+    };
+    // Real time passes, the window's clock stays just short of the box's delay.
+    Advance(kProgressBoxDelay - std::chrono::milliseconds(1));
+    At(300, [&] {
+      shownEarly = VisibleProgressBox() != nullptr;
+      if (way.withBox) {
+        WhenProgressBoxShows([&](QWidget&) { cancel(); });
+      } else {
+        cancel();
+      }
     });
     Click("按钮1");
     const qint64 latency = sinceCancel.elapsed();
 
     EXPECT_FALSE(shownEarly);
-    if (way.atMilliseconds > 500) {
+    if (way.withBox) {
       EXPECT_EQ(title, "正在转换");
       EXPECT_TRUE(label.contains(QRegularExpression("^已生成 [0-9]+ / 100000 行$")))
           << label.toStdString();
@@ -122,26 +134,33 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
 
 TEST_F(BackgroundRunTest, TheWindowTakesNoInputDuringARun) {
   SetUpSlowRun();
+  bool typed = false;
   At(200, [&] {
     Click("规则2");
     Type("7");
+    typed = true;
   });
-  WhenProgressBoxShows(ClickCancel);
+  WhenProgressBoxShows(ClickCancel, [&typed] { return typed; });
   Click("按钮1");
   EXPECT_EQ(Window().GetText(EditBox::Rule2), "");
   EXPECT_EQ(FocusOnceActive(Window()), "按钮1");
 }
 
 TEST_F(BackgroundRunTest, ClosingTheWindowDuringARunEndsItPromptly) {
-  for (int closeAt : {300, 900}) {
-    SCOPED_TRACE(closeAt);
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox);
     Open();
     SetUpSlowRun();
     QElapsedTimer sinceClose;
-    At(closeAt, [&] {
+    const auto close = [&] {
       sinceClose.start();
       Window().close();
-    });
+    };
+    if (withBox) {
+      WhenProgressBoxShows([&](QWidget&) { close(); });
+    } else {
+      At(300, close);
+    }
     Click("按钮1");
     EXPECT_LT(sinceClose.elapsed(), 2000);  // minutes without the cancel
     EXPECT_FALSE(Window().isVisible());

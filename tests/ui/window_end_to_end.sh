@@ -4,7 +4,8 @@
 # through the clipboard; starts a slow run, cancels it with Esc from its progress box and
 # checks the output is unchanged; closes the window with Alt+F4 during a run. Then, on a
 # bare X server without a window manager, a missing input shows its message and the focus
-# comes back into the empty box. Usage: window_end_to_end.sh KOLVANE_BINARY
+# comes back into the empty box, and an Esc just after a run leaves the window open.
+# Usage: window_end_to_end.sh KOLVANE_BINARY
 set -u
 
 binary=$1
@@ -125,7 +126,12 @@ x_session_type '2'
 x_session_keys shift+Tab shift+Tab shift+Tab  # 原始
 x_session_type 'z'
 x_session_keys Tab space
+# An Esc just after a run is taken as meant for the run; a second later Esc closes.
+x_session_keys Escape
+sleep 0.3
+kill -0 "$KOLVANE_PID" 2>/dev/null || fail "an Esc just after a run closed the window"
 expect_output_from_convert_button "zz" "the focus did not come back after the message box"
+sleep 1
 x_session_keys Escape
 expect_exit "Esc" 100
 echo "PASS"

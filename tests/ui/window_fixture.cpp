@@ -39,9 +39,9 @@ void WindowTest::Open(std::uint64_t maxOutputBytes) {
   window_.reset();
   shown_.clear();
   fileDialogs_ = 0;
-  window_ = std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_, saveAnswer_),
-                                         maxOutputBytes,
-                                         std::make_unique<ChosenFile>(chosenFile_, fileDialogs_));
+  window_ = std::make_unique<MainWindow>(
+      std::make_unique<RecordingMessages>(shown_, saveAnswer_), maxOutputBytes,
+      std::make_unique<ChosenFile>(chosenFile_, fileDialogs_), [this] { return now_; });
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
