@@ -42,6 +42,9 @@ QFont TwentyPixelFont() {
   return font;
 }
 
+constexpr Qt::WindowStates kRefusedStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // A box shows its selection only while it has the focus, but keeps it.
 void HideSelectionWithoutFocus(QWidget& box) {
   QPalette palette = box.palette();
@@ -191,6 +194,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !(windowState() & kRefusedStates)) return;
+  // After the change has been handled; the window system may still be carrying it out.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        setWindowState(windowState() & ~kRefusedStates);
+        show();
+        activateWindow();
+      },
+      Qt::QueuedConnection);
+}
+
 // 转换后's context menu gains "保存为文件…", also reached by Ctrl+S while it has the focus.
 void MainWindow::AddSaveCommand() {
   auto* save = new QAction(QStringLiteral("保存为文件…"), output_);
@@ -213,7 +230,7 @@ MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geo
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->SetTextFont(font);
-  box->setVerticalScrollBarPolicy(verticalBar);
+  box->SetVerticalScrollBar(verticalBar);
   return box;
 }
 

@@ -69,6 +69,9 @@ class MainWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window is never minimised, maximised or full-screen: whoever asks for it, a window
+  // manager that offers it against the window's hints included, the window comes back.
+  void changeEvent(QEvent* event) override;
 
  private:
   MultiLineEdit* AddMultiLineBox(const QString& name, const QRect& geometry, const QFont& font,

@@ -85,6 +85,11 @@ void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   SendScintilla(SCI_SETXOFFSET, 0L);
 }
 
+void MultiLineEdit::SetVerticalScrollBar(Qt::ScrollBarPolicy policy) {
+  verticalBar_ = policy;
+  setVerticalScrollBarPolicy(policy);
+}
+
 void MultiLineEdit::SetTextFont(const QFont& font) {
   // The component sizes its text in points only.
   QFont inPoints = font;
@@ -198,6 +203,7 @@ void MultiLineEdit::SetWrap(Wrap wrap) {
   if (wrap == wrap_) return;
   wrap_ = wrap;
   setWrapMode(ModeOf(wrap));
+  setVerticalScrollBarPolicy(verticalBar_);
   // Scintilla draws the caret by laying out its whole line, which for a line of a megabyte
   // takes most of each blink.
   SendScintilla(

@@ -37,6 +37,8 @@ class MultiLineEdit : public QsciScintilla {
   void SetTextFont(const QFont& font);
   QString SelectedPlainText() const;
   Wrap CurrentWrap() const { return wrap_; }
+  // Kept whatever the text and its wrap: the component sets its own policy on a new wrap.
+  void SetVerticalScrollBar(Qt::ScrollBarPolicy policy);
   // The box's context menu, in the application's language; the caller owns it.
   QMenu* CreateContextMenu();
 
@@ -57,6 +59,7 @@ class MultiLineEdit : public QsciScintilla {
   void StyleLongLinesTo(int position);
 
   Wrap wrap_ = Wrap::None;
+  Qt::ScrollBarPolicy verticalBar_ = Qt::ScrollBarAsNeeded;
   int widestAdvance_ = 0;
   bool replacing_ = false;
 };

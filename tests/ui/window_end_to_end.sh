@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real kolvane window on a private Xvfb display with keys and clicks. Under
-# openbox: types a template, range and line-break setting, converts, copies the output
+# openbox: minimises the window, which comes back; types a template, range and line-break setting, converts, copies the output
 # through the clipboard; starts a slow run, cancels it with Esc from its progress box and
 # checks the output is unchanged; closes the window with Alt+F4 during a run. Then, on a
 # bare X server without a window manager, a missing input shows its message and the focus
@@ -63,6 +63,17 @@ progress_box() {
 x_session_start || fail "no Xvfb"
 x_session_start_window_manager || fail "no window manager"
 x_session_open_window "$binary" || fail "no window"
+
+# openbox offers to minimise any window; the window comes straight back.
+xdotool windowminimize "$KOLVANE_WINDOW"
+sleep 0.5
+for _ in $(seq 30); do
+  sleep 0.1
+  xprop -id "$KOLVANE_WINDOW" WM_STATE | grep -q 'window state: Normal' && break
+done
+xprop -id "$KOLVANE_WINDOW" WM_STATE | grep -q 'window state: Normal' ||
+  fail "the window stayed minimised"
+xdotool windowactivate --sync "$KOLVANE_WINDOW"
 
 # xdotool types characters missing from the keymap by remapping a key on the fly, which
 # races with the program's reading of the keymap; Chinese goes through the clipboard.
