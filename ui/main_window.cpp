@@ -124,6 +124,10 @@ std::string MainWindow::GetText(EditBox box) const {
   return ToEngineText(SingleLineBox(box)->text());
 }
 
+std::string_view MainWindow::Utf8Text(EditBox box) const {
+  return MultiLineBox(box)->TextBytes();
+}
+
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
     lines->ReplaceText(Utf8OfEngineText(text));

@@ -50,6 +50,9 @@ class MainWindow : public QWidget {
                       SteadyClock clock = std::chrono::steady_clock::now);
 
   std::string GetText(EditBox box) const;
+  // A multi-line box's text as the box holds it, UTF-8 with "\r\n" line breaks, valid until
+  // the text changes.
+  std::string_view Utf8Text(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
   void SetText(EditBox box, std::string_view text);
   // Also while the box lacks the focus; empty when nothing is selected.

@@ -2,11 +2,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -216,8 +223,64 @@ TEST_F(BackgroundRunTest, ACancelledSaveLeavesNoFile) {
   EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
 }
 
-TEST_F(BackgroundRunTest, AWriteErrorShowsTheReasonAndLeavesNoFile) {
-  const QString path = dir_.filePath("missing/out.txt");
+// A disk with room for 100 bytes: the write that reaches them is cut short, and the next
+// one is refused.
+ssize_t WriteToSmallDisk(int fd, const void* bytes, std::size_t count) {
+  const off_t used = ::lseek(fd, 0, SEEK_CUR);
+  if (used >= 100) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, bytes, std::min<std::size_t>(count, static_cast<std::size_t>(100 - used)));
+}
+
+ssize_t WriteToReadOnlyDisk(int, const void*, std::size_t) {
+  errno = EROFS;
+  return -1;
+}
+
+// A folder that takes no new file, though the files in it may be written.
+int OpenInClosedFolder(const char* path, int flags, mode_t mode) {
+  if (flags & O_CREAT) {
+    errno = EACCES;
+    return -1;
+  }
+  return ::open(path, flags, mode);
+}
+
+TEST_F(BackgroundRunTest, AFailedSaveNamesTheSystemsReasonInChinese) {
+  const std::string saved = [] {
+    std::string lines;
+    for (int i = 1; i <= 100; ++i) lines += "a" + std::to_string(i);
+    return lines;
+  }();
+  const auto systemOpen = SystemFileCalls().open;
+  const struct {
+    const char* what;
+    FileCalls calls;
+    const char* existing;  // the target's content before the save, or none
+    const char* folder;    // under the test's folder
+    QString reason;        // in the message, or none when the save succeeds
+    std::string after;     // the target's content after the save
+  } cases[] = {
+      {"a missing folder", SystemFileCalls(), nullptr, "missing", "没有那个文件或目录",
+       "<no file>"},
+      {"a disk that fills",
+       {systemOpen, WriteToSmallDisk},
+       nullptr,
+       "",
+       "设备上没有空间",
+       "<no file>"},
+      {"a read-only disk", {systemOpen, WriteToReadOnlyDisk}, "old", "", "只读文件系统", "old"},
+      {"a closed folder", {OpenInClosedFolder, ::write}, nullptr, "", "权限不够", "<no file>"},
+      {"a file in a closed folder", {OpenInClosedFolder, ::write}, "old", "", "", saved},
+      {"a file in a closed folder on a disk that fills",
+       {OpenInClosedFolder, WriteToSmallDisk},
+       "old",
+       "",
+       "设备上没有空间；文件可能不完整",
+       saved.substr(0, 100)},
+  };
   const struct {
     const char* how;
     std::function<void()> save;
@@ -233,21 +296,61 @@ TEST_F(BackgroundRunTest, AWriteErrorShowsTheReasonAndLeavesNoFile) {
          Press(Qt::Key_S, Qt::ControlModifier);
        }},
   };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.how);
-    Open(10);
-    chosenFile_ = SaveTarget{path, FileEncoding::Utf8};
-    Window().SetText(EditBox::Template, "a_|_");
-    Window().SetText(EditBox::Start, "1");
-    Window().SetText(EditBox::End, "100");
-    Window().SetText(EditBox::Output, "kept");
-    way.save();
-    ASSERT_FALSE(shown_.empty());
-    EXPECT_TRUE(shown_.back().message.startsWith("无法保存到文件 " + path + "："))
-        << shown_.back().message.toStdString();
-    EXPECT_TRUE(shown_.back().message.contains("No such file or directory"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+  for (const auto& c : cases) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(c.what) + ", " + way.how);
+      const QTemporaryDir dir;
+      const QString path = QDir(dir.filePath(c.folder)).filePath("out.txt");
+      if (c.existing) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.existing);
+      }
+      Open(10);
+      chosenFile_ = SaveTarget{path, FileEncoding::Utf8, c.calls};
+      Window().SetText(EditBox::Template, "a_|_");
+      Window().SetText(EditBox::Start, "1");
+      Window().SetText(EditBox::End, "100");
+      Window().SetText(EditBox::Output, saved);
+      way.save();
+
+      if (c.reason.isEmpty()) {
+        EXPECT_EQ(shown_.size(), way.how == std::string("the too-large run") ? 1u : 0u);
+      } else {
+        ASSERT_FALSE(shown_.empty());
+        EXPECT_EQ(shown_.back().message, "无法保存到文件 " + path + "：" + c.reason);
+      }
+      EXPECT_EQ(ReadFileBytes(path), c.after);
+      // No file of the save's own left behind.
+      const QStringList expectedFiles =
+          c.after == "<no file>" ? QStringList{} : QStringList{"out.txt"};
+      EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), expectedFiles);
+    }
   }
+}
+
+ssize_t WriteSlowly(int fd, const void* bytes, std::size_t count) {
+  QThread::msleep(100);
+  return ::write(fd, bytes, count);
+}
+
+TEST_F(BackgroundRunTest, TheOutputBoxIsSavedUnderTheProgressBoxAndCanBeCancelled) {
+  std::string lines;
+  for (int i = 0; i < 3000000; ++i) lines += "line\r\n";
+  Window().SetText(EditBox::Output, lines);
+  chosenFile_ = SaveTarget{
+      dir_.filePath("out.txt"), FileEncoding::Utf8, {SystemFileCalls().open, WriteSlowly}};
+  QString label;
+  WhenProgressBoxShows([&label](QWidget& box) {
+    label = box.findChild<QLabel*>()->text();
+    ClickCancel(box);
+  });
+  Click("转换后");
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(label.contains(QRegularExpression("^已生成 [0-9]+ / 3000000 行$")))
+      << label.toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
+  EXPECT_TRUE(shown_.empty());
 }
 
 TEST_F(BackgroundRunTest, TheOutputBoxSavesItsTextInEitherEncoding) {
