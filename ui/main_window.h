@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ui/background_run.h"
+#include "ui/destroyed_window_quit.h"
 #include "ui/file_chooser.h"
 #include "ui/late_escape.h"
 #include "ui/message_display.h"
@@ -96,6 +97,7 @@ class MainWindow : public QWidget {
   SteadyClock clock_;
   // Esc closes the window, except when it comes just after a run or a box it was meant for.
   LateEscape lateEscape_;
+  DestroyedWindowQuit destroyedQuit_{*this};
   MultiLineEdit* template_ = nullptr;
   MultiLineEdit* output_ = nullptr;
   QLineEdit* start_ = nullptr;
