@@ -138,6 +138,10 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
   line->setCursorPosition(0);
 }
 
+void MainWindow::SetOutput(Utf8Blocks&& utf8) {
+  output_->ReplaceText(std::move(utf8));
+}
+
 std::string MainWindow::GetSelectedText(EditBox box) const {
   if (const MultiLineEdit* lines = MultiLineBox(box)) {
     const QByteArray selected = lines->SelectedBytes();

@@ -14,6 +14,7 @@
 #include "ui/file_chooser.h"
 #include "ui/late_escape.h"
 #include "ui/message_display.h"
+#include "ui/utf8_blocks.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -33,10 +34,8 @@ enum class EditBox {
   Rule2,     // 规则2
 };
 
-// The most output text a conversion may put into 转换后, in engine bytes. On the way in it
-// is held a few times over (engine bytes, UTF-8, the box's own copy and line index): a run
-// just under this cap peaks at about 1.6 GiB and shows within 8 s, leaving room below
-// 2 GB and 15 s on a slower machine.
+// The most output text a conversion may put into 转换后, in bytes of UTF-8 as the box holds
+// it (and as the too-large message counts it).
 inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 
 // The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).
@@ -56,6 +55,8 @@ class MainWindow : public QWidget {
   std::string_view Utf8Text(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
   void SetText(EditBox box, std::string_view text);
+  // SetText for 转换后 with a run's output already in the box's own form.
+  void SetOutput(Utf8Blocks&& utf8);
   // Also while the box lacks the focus; empty when nothing is selected.
   std::string GetSelectedText(EditBox box) const;
   bool IsTicked() const;  // 换行, the only check box

@@ -64,7 +64,23 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
 }
 
 void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
-  const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  ReplaceWith(static_cast<std::uint64_t>(utf8.size()), [this, &utf8] {
+    // With its length, so that a NUL character does not end the text.
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+  });
+}
+
+void MultiLineEdit::ReplaceText(Utf8Blocks&& utf8) {
+  ReplaceWith(utf8.size, [this, &utf8] {
+    for (std::string& block : utf8.blocks) {
+      SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(block.size()), block.data());
+      std::string().swap(block);
+    }
+  });
+}
+
+template <class AppendText>
+void MultiLineEdit::ReplaceWith(std::uint64_t size, AppendText&& appendText) {
   replacing_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
@@ -72,9 +88,11 @@ void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   // quick: the wrap comes after the styles.
   SendScintilla(SCI_CLEARALL);
   SetWrap(Wrap::None);
-  // With its length, so that a NUL character does not end the text.
-  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+  // Room for the whole text at once: growing by steps would copy it each time.
+  SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+  appendText();
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
+  const std::string_view bytes = TextBytes();
   widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
   SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);

@@ -51,17 +51,17 @@ std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
           .arg(mebibytes));
 }
 
-// The run's output in memory; false when it would pass `maxOutputBytes` or memory ran
-// out, which both stop the run at once.
+// The run's output in memory, as 转换后 holds it; false when it would pass `maxOutputBytes`
+// or memory ran out, which both stop the run at once.
 bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
-                        std::string& output, RunProgress& progress) {
+                        Utf8Blocks& output, RunProgress& progress) {
   try {
-    StringSink bounded(output, maxOutputBytes);
+    Utf8BlockSink bounded(output, maxOutputBytes);
     ProgressSink sink(bounded, progress);
-    if (StreamGeneration(input, sink) || progress.cancelled) return true;
+    if ((StreamGeneration(input, sink) && bounded.Finish()) || progress.cancelled) return true;
   } catch (const std::bad_alloc&) {
   }
-  std::string().swap(output);
+  output = Utf8Blocks();
   return false;
 }
 
@@ -76,14 +76,14 @@ void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
   }
   {
     const WaitCursor wait;
-    std::string output;
+    Utf8Blocks output;
     bool fits = true;
     const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
       fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
     });
     if (end == RunEnd::Cancelled) return;
     if (fits) {
-      window.SetText(EditBox::Output, output);
+      window.SetOutput(std::move(output));
       return;
     }
   }
