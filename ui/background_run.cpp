@@ -34,7 +34,8 @@ class ProgressDisplay {
     if (!box_) return;
     box_.reset();
     // Without a window manager nothing gives the main window its focus back.
-    if (window_.isVisible() && !window_.isActiveWindow()) window_.activateWindow();
+    // Asked also of a window that is still active: the box's going may yet take it away.
+    if (window_.isVisible()) window_.activateWindow();
   }
   ProgressDisplay(const ProgressDisplay&) = delete;
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;

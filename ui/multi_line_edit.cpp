@@ -52,11 +52,9 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
   setFolding(NoFoldStyle);
   SendScintilla(SCI_SETHSCROLLBAR, 0L);
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int position, int type, const char* text, int length, int linesAdded, int, int,
-                 int, int, int) {
-            if ((type & SC_MOD_INSERTTEXT) && !replacing_) {
-              Inserted(position, length, linesAdded, text);
-            }
+          [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
+                 int, int) {
+            if ((type & SC_MOD_INSERTTEXT) && !replacing_) Inserted(position, length, linesAdded);
           });
   // Without a lexer the component asks for styles before it lays out or draws text.
   connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
@@ -92,9 +90,7 @@ void MultiLineEdit::ReplaceWith(std::uint64_t size, AppendText&& appendText) {
   SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
   appendText();
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
-  const std::string_view bytes = TextBytes();
-  widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
-  SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
+  SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;
@@ -192,24 +188,22 @@ QMimeData* MultiLineEdit::toMimeData(const QByteArray& text, bool rectangular) c
 
 // Typing and pasting only ever widen the wrap: a wrap chosen for a longer line stays until
 // the next ReplaceText.
-void MultiLineEdit::Inserted(int position, int length, int linesAdded, const char* text) {
+void MultiLineEdit::Inserted(int position, int length, int linesAdded) {
   // The component lays out the caret's line as soon as a paste is in, before it asks for
   // styles.
   SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(position),
                 static_cast<long>(position + length));
   if (wrap_ == Wrap::Anywhere) return;
-  widestAdvance_ = std::max(widestAdvance_,
-                            WidestAdvance(std::string_view(text, static_cast<std::size_t>(length)),
-                                          QFontMetrics(font()), tabWidth()));
-  const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, position);
-  const long lastLine = firstLine + linesAdded;
-  std::size_t longest = 0;
-  for (long line = firstLine; line <= lastLine; ++line) {
-    const long length =
-        SendScintilla(SCI_GETLINEENDPOSITION, line) - SendScintilla(SCI_POSITIONFROMLINE, line);
-    longest = std::max(longest, static_cast<std::size_t>(length));
-  }
-  SetWrap(std::max(wrap_, ChooseWrap(longest, widestAdvance_, TextWidth())));
+  // The lines the insertion touched, whole.
+  const long from =
+      SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, position));
+  const long to = SendScintilla(SCI_GETLINEENDPOSITION,
+                                SendScintilla(SCI_LINEFROMPOSITION, position) + linesAdded);
+  const auto* lines = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+  const Wrap needed = ChooseWrap(std::string_view(lines, static_cast<std::size_t>(to - from)),
+                                 QFontMetrics(font()), tabWidth(), TextWidth());
+  SetWrap(std::max(wrap_, needed));
 }
 
 int MultiLineEdit::TextWidth() const {

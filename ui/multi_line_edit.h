@@ -59,7 +59,7 @@ class MultiLineEdit : public QsciScintilla {
   // needs and puts the caret at its start, with nothing to undo.
   template <class AppendText>
   void ReplaceWith(std::uint64_t size, AppendText&& appendText);
-  void Inserted(int position, int length, int linesAdded, const char* text);
+  void Inserted(int position, int length, int linesAdded);
   int TextWidth() const;
   void SetWrap(Wrap wrap);
   void MatchTwinStyle();
@@ -67,7 +67,6 @@ class MultiLineEdit : public QsciScintilla {
 
   Wrap wrap_ = Wrap::None;
   Qt::ScrollBarPolicy verticalBar_ = Qt::ScrollBarAsNeeded;
-  int widestAdvance_ = 0;
   bool replacing_ = false;
 };
 
