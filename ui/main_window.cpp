@@ -130,7 +130,8 @@ std::string_view MainWindow::Utf8Text(EditBox box) const {
 
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
-    lines->ReplaceText(Utf8OfEngineText(text));
+    const QByteArray utf8 = Utf8OfEngineText(text);
+    lines->ReplaceText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     return;
   }
   QLineEdit* line = SingleLineBox(box);
@@ -138,8 +139,8 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
   line->setCursorPosition(0);
 }
 
-void MainWindow::SetOutput(Utf8Blocks&& utf8) {
-  output_->ReplaceText(std::move(utf8));
+void MainWindow::SetOutput(std::string_view utf8) {
+  output_->ReplaceText(utf8);
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {

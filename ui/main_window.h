@@ -14,7 +14,6 @@
 #include "ui/file_chooser.h"
 #include "ui/late_escape.h"
 #include "ui/message_display.h"
-#include "ui/utf8_blocks.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -55,8 +54,9 @@ class MainWindow : public QWidget {
   std::string_view Utf8Text(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
   void SetText(EditBox box, std::string_view text);
-  // SetText for 转换后 with a run's output already in the box's own form.
-  void SetOutput(Utf8Blocks&& utf8);
+  // SetText for 转换后 with a run's output already in the box's own form (see
+  // Utf8OutputSink).
+  void SetOutput(std::string_view utf8);
   // Also while the box lacks the focus; empty when nothing is selected.
   std::string GetSelectedText(EditBox box) const;
   bool IsTicked() const;  // 换行, the only check box

@@ -61,24 +61,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
           [this](int position) { StyleLongLinesTo(position); });
 }
 
-void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
-  ReplaceWith(static_cast<std::uint64_t>(utf8.size()), [this, &utf8] {
-    // With its length, so that a NUL character does not end the text.
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
-  });
-}
-
-void MultiLineEdit::ReplaceText(Utf8Blocks&& utf8) {
-  ReplaceWith(utf8.size, [this, &utf8] {
-    for (std::string& block : utf8.blocks) {
-      SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(block.size()), block.data());
-      std::string().swap(block);
-    }
-  });
-}
-
-template <class AppendText>
-void MultiLineEdit::ReplaceWith(std::uint64_t size, AppendText&& appendText) {
+void MultiLineEdit::ReplaceText(std::string_view utf8) {
   replacing_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
@@ -86,9 +69,8 @@ void MultiLineEdit::ReplaceWith(std::uint64_t size, AppendText&& appendText) {
   // quick: the wrap comes after the styles.
   SendScintilla(SCI_CLEARALL);
   SetWrap(Wrap::None);
-  // Room for the whole text at once: growing by steps would copy it each time.
-  SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-  appendText();
+  // With its length, so that a NUL character does not end the text.
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
   SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);

@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-#include "ui/utf8_blocks.h"
 #include "ui/wrap_choice.h"
 
 class QMenu;
@@ -27,9 +26,7 @@ class MultiLineEdit : public QsciScintilla {
 
   // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
   // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
-  void ReplaceText(const QByteArray& utf8);
-  // The same with a text in blocks, each freed as soon as the box holds it.
-  void ReplaceText(Utf8Blocks&& utf8);
+  void ReplaceText(std::string_view utf8);
   // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
   // stays valid until the next change.
   std::string_view TextBytes() const;
@@ -55,10 +52,6 @@ class MultiLineEdit : public QsciScintilla {
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
  private:
-  // Empties the box, has `appendText` fill it with `size` bytes, then wraps the text as it
-  // needs and puts the caret at its start, with nothing to undo.
-  template <class AppendText>
-  void ReplaceWith(std::uint64_t size, AppendText&& appendText);
   void Inserted(int position, int length, int linesAdded);
   int TextWidth() const;
   void SetWrap(Wrap wrap);

@@ -8,6 +8,7 @@
 #include "ui/background_run.h"
 #include "ui/control_text.h"
 #include "ui/save_to_file.h"
+#include "ui/utf8_output_sink.h"
 
 namespace kolvane {
 namespace {
@@ -54,14 +55,14 @@ std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
 // The run's output in memory, as 转换后 holds it; false when it would pass `maxOutputBytes`
 // or memory ran out, which both stop the run at once.
 bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
-                        Utf8Blocks& output, RunProgress& progress) {
+                        std::string& output, RunProgress& progress) {
   try {
-    Utf8BlockSink bounded(output, maxOutputBytes);
+    Utf8OutputSink bounded(output, maxOutputBytes);
     ProgressSink sink(bounded, progress);
     if ((StreamGeneration(input, sink) && bounded.Finish()) || progress.cancelled) return true;
   } catch (const std::bad_alloc&) {
   }
-  output = Utf8Blocks();
+  std::string().swap(output);
   return false;
 }
 
@@ -76,14 +77,14 @@ void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
   }
   {
     const WaitCursor wait;
-    Utf8Blocks output;
+    std::string output;
     bool fits = true;
     const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
       fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
     });
     if (end == RunEnd::Cancelled) return;
     if (fits) {
-      window.SetOutput(std::move(output));
+      window.SetOutput(output);
       return;
     }
   }

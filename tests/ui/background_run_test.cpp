@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,13 +91,12 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
     std::function<void()> cancel;
   } ways[] = {
       {"取消", true, [] { ClickCancel(*VisibleProgressBox()); }},
-      // As the user would: the box comes up without taking the focus, so first a click into it.
+      // Straight to the box, as when it has the keyboard focus: QTest would first try the key
+      // as a shortcut of whichever window the platform last made active.
       {"Esc in the box", true,
        [] {
-         QWidget* box = VisibleProgressBox();
-         box->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-         QTest::keyClick(box, Qt::Key_Escape);
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(VisibleProgressBox(), &escape);
        }},
       {"the box's close button", true, [] { VisibleProgressBox()->close(); }},
       {"Esc before the box shows", false,

@@ -4,20 +4,14 @@
 #include <vector>
 
 #include "ui/large_text.h"
-#include "ui/utf8_blocks.h"
+#include "ui/utf8_output_sink.h"
 
 namespace kolvane {
 namespace {
 
-std::string Joined(const Utf8Blocks& utf8) {
-  std::string text;
-  for (const std::string& block : utf8.blocks) text += block;
-  return text;
-}
-
-// The blocks hold what the conversion of the whole text gives, and count its UTF-8 bytes
+// The sink gives what the conversion of the whole text gives, and counts its UTF-8 bytes
 // against the bound.
-TEST(Utf8BlockSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
+TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
   const std::string chinese = "\xD6\xD0\xCE\xC4\r\n";  // 中文, 6 bytes of UTF-8 + CR LF
   const std::string longAscii(3 << 20, 'a');           // several blocks
   const struct {
@@ -37,8 +31,8 @@ TEST(Utf8BlockSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Utf8Blocks utf8;
-    Utf8BlockSink sink(utf8, c.maxBytes);
+    std::string utf8;
+    Utf8OutputSink sink(utf8, c.maxBytes);
     bool fits = true;
     std::string engine;
     for (const std::string& line : c.lines) {
@@ -49,8 +43,7 @@ TEST(Utf8BlockSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
     EXPECT_EQ(fits, c.fits);
     if (!c.fits) continue;
     const QByteArray expected = Utf8OfEngineText(engine);
-    EXPECT_EQ(Joined(utf8), expected.toStdString());
-    EXPECT_EQ(utf8.size, static_cast<std::uint64_t>(expected.size()));
+    EXPECT_EQ(utf8, expected.toStdString());
   }
 }
 
