@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +83,9 @@ class BackgroundRunTest : public WindowTest {
   QTemporaryDir dir_;
 };
 
+// The box comes up without taking the keyboard, so Esc reaches the run through the main
+// window, as the end-to-end test presses it; Qt's offscreen platform hands a key sent to the
+// box itself to whichever window it last activated, which makes such a case unsound here.
 TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
   const struct {
     const char* how;
@@ -91,13 +93,6 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
     std::function<void()> cancel;
   } ways[] = {
       {"取消", true, [] { ClickCancel(*VisibleProgressBox()); }},
-      // Straight to the box, as when it has the keyboard focus: QTest would first try the key
-      // as a shortcut of whichever window the platform last made active.
-      {"Esc in the box", true,
-       [] {
-         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-         QCoreApplication::sendEvent(VisibleProgressBox(), &escape);
-       }},
       {"the box's close button", true, [] { VisibleProgressBox()->close(); }},
       {"Esc before the box shows", false,
        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
