@@ -1,6 +1,7 @@
 #include "ui/multi_line_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "ui/long_line_styles.h"
+#include "ui/wait_cursor.h"
 
 namespace kolvane {
 namespace {
@@ -126,6 +128,33 @@ QMenu* MultiLineEdit::CreateContextMenu() {
     }
   }
   return menu;
+}
+
+void MultiLineEdit::copy() {
+  const long start = SendScintilla(SCI_GETSELECTIONSTART);
+  const long end = SendScintilla(SCI_GETSELECTIONEND);
+  if (SendScintilla(SCI_GETSELECTIONS) != 1 || SendScintilla(SCI_SELECTIONISRECTANGLE) != 0) {
+    QsciScintilla::copy();
+    return;
+  }
+  if (start == end) return;
+  const WaitCursor wait;
+  const auto* bytes = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+  const QByteArray text = WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+  auto* mime = new QMimeData;
+  // Both names share the one array; other programs ask for either.
+  mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);
+  mime->setData(QStringLiteral("text/plain"), text);
+  QApplication::clipboard()->setMimeData(mime);
+}
+
+void MultiLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+    return;
+  }
+  QsciScintilla::keyPressEvent(event);
 }
 
 bool MultiLineEdit::event(QEvent* event) {

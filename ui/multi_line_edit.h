@@ -42,8 +42,15 @@ class MultiLineEdit : public QsciScintilla {
   // The box's context menu, in the application's language; the caller owns it.
   QMenu* CreateContextMenu();
 
+ public:
+  // The selection onto the clipboard as UTF-8 with "\n" line breaks, made from the box's own
+  // bytes in one copy: a whole text near the window's cap would otherwise be copied four
+  // times over, once as UTF-16.
+  void copy() override;
+
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -1,7 +1,5 @@
 #include "ui/start_conversion.h"
 
-#include <QGuiApplication>
-
 #include <new>
 
 #include "gen/generation_run.h"
@@ -9,18 +7,10 @@
 #include "ui/control_text.h"
 #include "ui/save_to_file.h"
 #include "ui/utf8_output_sink.h"
+#include "ui/wait_cursor.h"
 
 namespace kolvane {
 namespace {
-
-// The mouse shows that the window is busy, the output's display included.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 GenerationInput ReadInput(const MainWindow& window) {
   GenerationInput input;
