@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/information_options.h"
 #include "ui/chinese_translation.h"
 #include "ui/main_window.h"
 #include "ui/message_display.h"
@@ -37,6 +38,7 @@ void SetDesktopIdentity() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const auto status = kolvane::AnswerInformationOption(argc, argv)) return *status;
   qtHandler = qInstallMessageHandler(ExitOnFatal);
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);

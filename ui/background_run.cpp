@@ -1,6 +1,5 @@
 #include "ui/background_run.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -21,24 +20,29 @@ constexpr std::chrono::milliseconds kProgressInterval{100};
 // The progress box, from kProgressBoxDelay on, kept up to date until it goes out of scope.
 class ProgressDisplay {
  public:
-  ProgressDisplay(QWidget& window, std::uint64_t lineCount, RunProgress& progress)
-      : window_(window), lineCount_(lineCount), progress_(progress) {
+  ProgressDisplay(QWidget& window, const SteadyClock& clock, std::uint64_t lineCount,
+                  RunProgress& progress)
+      : window_(window),
+        clock_(clock),
+        due_(clock() + kProgressBoxDelay),
+        lineCount_(lineCount),
+        progress_(progress) {
     QObject::connect(&ticks_, &QTimer::timeout, [this] { Tick(); });
     ticks_.start(kProgressInterval);
-    started_.start();
   }
   ~ProgressDisplay() {
     if (!box_) return;
     box_.reset();
     // Without a window manager nothing gives the main window its focus back.
-    if (window_.isVisible() && !window_.isActiveWindow()) window_.activateWindow();
+    // Asked also of a window that is still active: the box's going may yet take it away.
+    if (window_.isVisible()) window_.activateWindow();
   }
   ProgressDisplay(const ProgressDisplay&) = delete;
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;
 
  private:
   void Tick() {
-    if (!box_ && started_.hasExpired(kProgressBoxDelay.count())) {
+    if (!box_ && clock_() >= due_) {
       box_ = std::make_unique<ProgressBox>(window_, lineCount_,
                                            [this] { progress_.cancelled = true; });
       box_->show();
@@ -47,22 +51,23 @@ class ProgressDisplay {
   }
 
   QWidget& window_;
+  const SteadyClock& clock_;
+  std::chrono::steady_clock::time_point due_;
   std::uint64_t lineCount_;
   RunProgress& progress_;
   QTimer ticks_;
-  QElapsedTimer started_;
   std::unique_ptr<ProgressBox> box_;
 };
 
 }  // namespace
 
-RunEnd RunInBackground(QWidget& window, std::uint64_t lineCount,
+RunEnd RunInBackground(QWidget& window, const SteadyClock& clock, std::uint64_t lineCount,
                        const std::function<void(RunProgress& progress)>& work) {
   RunProgress progress;
   std::atomic<bool> finished{false};
   QEventLoop loop;
   const RunInputGuard guard(window, [&progress] { progress.cancelled = true; });
-  const ProgressDisplay display(window, lineCount, progress);
+  const ProgressDisplay display(window, clock, lineCount, progress);
   std::thread worker([&] {
     {
       const CancellationWatch watch(progress.cancelled);

@@ -1,18 +1,26 @@
 #include "ui/file_output.h"
 
+#include "ui/system_reason.h"
+
 namespace kolvane {
 namespace {
 
 constexpr std::size_t kBlockSize = 1u << 20;
 
+const char* EncodingName(FileEncoding encoding) {
+  return encoding == FileEncoding::Utf8 ? "UTF-8" : kEngineEncoding;
+}
+
 }  // namespace
 
-FileSink::FileSink(const SaveTarget& target) : file_(target.path) {
-  if (target.encoding == FileEncoding::Utf8) {
-    converter_ = std::make_unique<EncodingConverter>(kEngineEncoding, "UTF-8");
+FileSink::FileSink(const SaveTarget& target, FileEncoding source)
+    : file_(target.path, target.calls) {
+  if (target.encoding != source) {
+    converter_ =
+        std::make_unique<EncodingConverter>(EncodingName(source), EncodingName(target.encoding));
   }
   buffer_.reserve(kBlockSize);
-  if (!file_.open(QIODevice::WriteOnly)) Fail(file_.errorString());
+  if (file_.Error() != 0) FailWithSystemReason();
 }
 
 bool FileSink::Append(std::string_view bytes) {
@@ -23,7 +31,7 @@ bool FileSink::Append(std::string_view bytes) {
 
 bool FileSink::Commit() {
   if (!Flush()) return false;
-  return file_.commit() || Fail(file_.errorString());
+  return file_.Commit() || FailWithSystemReason();
 }
 
 bool FileSink::Flush() {
@@ -33,19 +41,23 @@ bool FileSink::Flush() {
     converted_.clear();
     // Lines end between characters, so nothing is left pending at a flush.
     if (!converter_->Convert(buffer_, converted_, /*last=*/true)) {
-      return Fail(QStringLiteral("文本中有无法以 UTF-8 写出的字符"));
+      return Fail(QStringLiteral("文本中有无法以所选编码写出的字符"));
     }
     bytes = converted_;
   }
-  const qint64 written = file_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  const bool written = file_.Write(bytes.data(), bytes.size());
   buffer_.clear();
-  return written == static_cast<qint64>(bytes.size()) || Fail(file_.errorString());
+  return written || FailWithSystemReason();
 }
 
 bool FileSink::Fail(const QString& reason) {
   if (error_.isEmpty()) error_ = reason;
-  file_.cancelWriting();
+  file_.Cancel();
   return false;
+}
+
+bool FileSink::FailWithSystemReason() {
+  return Fail(SystemReason(file_.Error()));
 }
 
 }  // namespace kolvane

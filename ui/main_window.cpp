@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <limits>
 
 #include "gen/markers.h"
 #include "ui/control_text.h"
@@ -41,6 +42,9 @@ QFont TwentyPixelFont() {
   return font;
 }
 
+constexpr Qt::WindowStates kRefusedStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // A box shows its selection only while it has the focus, but keeps it.
 void HideSelectionWithoutFocus(QWidget& box) {
   QPalette palette = box.palette();
@@ -54,12 +58,14 @@ void HideSelectionWithoutFocus(QWidget& box) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t maxOutputBytes,
-                       std::unique_ptr<FileChooser> files)
+                       std::unique_ptr<FileChooser> files, SteadyClock clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
       files_(std::move(files)),
-      maxOutputBytes_(maxOutputBytes) {
+      maxOutputBytes_(maxOutputBytes),
+      clock_(std::move(clock)),
+      lateEscape_(clock_) {
   setWindowTitle(QStringLiteral("KolvaneV1"));
   setFixedSize(kClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -107,7 +113,7 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
 
   // A window-wide shortcut, so Esc closes from whichever control has the focus.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, &MainWindow::CloseUnlessLateEscape);
   AddSaveCommand();
 
   template_->setFocus();
@@ -118,14 +124,23 @@ std::string MainWindow::GetText(EditBox box) const {
   return ToEngineText(SingleLineBox(box)->text());
 }
 
+std::string_view MainWindow::Utf8Text(EditBox box) const {
+  return MultiLineBox(box)->TextBytes();
+}
+
 void MainWindow::SetText(EditBox box, std::string_view text) {
   if (MultiLineEdit* lines = MultiLineBox(box)) {
-    lines->ReplaceText(Utf8OfEngineText(text));
+    const QByteArray utf8 = Utf8OfEngineText(text);
+    lines->ReplaceText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     return;
   }
   QLineEdit* line = SingleLineBox(box);
   line->setText(FromEngineText(text));
   line->setCursorPosition(0);
+}
+
+void MainWindow::SetOutput(std::string_view utf8) {
+  output_->ReplaceText(utf8);
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {
@@ -154,23 +169,52 @@ void MainWindow::GiveFocus(EditBox box) {
 
 void MainWindow::ShowMessage(std::string_view text) {
   messages_->Show(FromEngineText(text));
+  lateEscape_.Ended();
   // Without a window manager nothing gives the window its focus back.
   activateWindow();
 }
 
 bool MainWindow::AskToSave(std::string_view text) {
   const bool save = messages_->AskToSave(FromEngineText(text));
+  lateEscape_.Ended();
   activateWindow();
   return save;
 }
 
 std::optional<SaveTarget> MainWindow::ChooseSaveTarget() {
-  return files_->ChooseSaveTarget(*this);
+  std::optional<SaveTarget> target = files_->ChooseSaveTarget(*this);
+  lateEscape_.Ended();
+  return target;
+}
+
+RunEnd MainWindow::RunInBackground(std::uint64_t lineCount,
+                                   const std::function<void(RunProgress& progress)>& work) {
+  const RunEnd end = kolvane::RunInBackground(*this, clock_, lineCount, work);
+  lateEscape_.Ended();
+  return end;
+}
+
+void MainWindow::CloseUnlessLateEscape() {
+  if (!lateEscape_.IsLate()) close();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == output_ && event->type() == QEvent::FocusIn) SelectAllOutput(*this);
   return false;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !(windowState() & kRefusedStates)) return;
+  // After the change has been handled; the window system may still be carrying it out.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        setWindowState(windowState() & ~kRefusedStates);
+        show();
+        activateWindow();
+      },
+      Qt::QueuedConnection);
 }
 
 // 转换后's context menu gains "保存为文件…", also reached by Ctrl+S while it has the focus.
@@ -195,7 +239,7 @@ MultiLineEdit* MainWindow::AddMultiLineBox(const QString& name, const QRect& geo
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->SetTextFont(font);
-  box->setVerticalScrollBarPolicy(verticalBar);
+  box->SetVerticalScrollBar(verticalBar);
   return box;
 }
 
@@ -204,6 +248,9 @@ QLineEdit* MainWindow::AddSingleLineBox(const QString& name, const QRect& geomet
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setFont(TwentyPixelFont());
+  // Qt cuts a line edit's text at 32767 characters unless told otherwise; a pasted rule
+  // may be longer.
+  box->setMaxLength(std::numeric_limits<int>::max());
   HideSelectionWithoutFocus(*box);
   return box;
 }

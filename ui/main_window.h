@@ -3,12 +3,16 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/background_run.h"
+#include "ui/destroyed_window_quit.h"
 #include "ui/file_chooser.h"
+#include "ui/late_escape.h"
 #include "ui/message_display.h"
 
 class QAbstractButton;
@@ -29,10 +33,8 @@ enum class EditBox {
   Rule2,     // 规则2
 };
 
-// The most output text a conversion may put into 转换后, in engine bytes. On the way in it
-// is held a few times over (engine bytes, UTF-8, the box's own copy and line index): a run
-// just under this cap peaks at about 1.6 GiB and shows within 8 s, leaving room below
-// 2 GB and 15 s on a slower machine.
+// The most output text a conversion may put into 转换后, in bytes of UTF-8 as the box holds
+// it (and as the too-large message counts it).
 inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 
 // The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).
@@ -40,14 +42,21 @@ inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 // give engine texts: GB18030 bytes with "\r\n" line breaks.
 class MainWindow : public QWidget {
  public:
-  // `maxOutputBytes` bounds the output of 按钮1; tests lower it.
+  // `maxOutputBytes` bounds the output of 按钮1; tests lower it and set the clock.
   explicit MainWindow(std::unique_ptr<MessageDisplay> messages,
                       std::uint64_t maxOutputBytes = kMaxWindowOutputBytes,
-                      std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>());
+                      std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>(),
+                      SteadyClock clock = std::chrono::steady_clock::now);
 
   std::string GetText(EditBox box) const;
+  // A multi-line box's text as the box holds it, UTF-8 with "\r\n" line breaks, valid until
+  // the text changes.
+  std::string_view Utf8Text(EditBox box) const;
   // Leaves nothing selected, the caret at the start and the view scrolled to it.
   void SetText(EditBox box, std::string_view text);
+  // SetText for 转换后 with a run's output already in the box's own form (see
+  // Utf8OutputSink).
+  void SetOutput(std::string_view utf8);
   // Also while the box lacks the focus; empty when nothing is selected.
   std::string GetSelectedText(EditBox box) const;
   bool IsTicked() const;  // 换行, the only check box
@@ -59,9 +68,15 @@ class MainWindow : public QWidget {
   bool AskToSave(std::string_view text);
   // The file to save into, or nothing when the user cancelled.
   std::optional<SaveTarget> ChooseSaveTarget();
+  // `work` in the background under the progress box, as the free RunInBackground runs it.
+  RunEnd RunInBackground(std::uint64_t lineCount,
+                         const std::function<void(RunProgress& progress)>& work);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window is never minimised, maximised or full-screen: whoever asks for it, a window
+  // manager that offers it against the window's hints included, the window comes back.
+  void changeEvent(QEvent* event) override;
 
  private:
   MultiLineEdit* AddMultiLineBox(const QString& name, const QRect& geometry, const QFont& font,
@@ -75,10 +90,15 @@ class MainWindow : public QWidget {
   QLineEdit* SingleLineBox(EditBox box) const;
   QWidget* Box(EditBox box) const;
   void AddSaveCommand();
+  void CloseUnlessLateEscape();
 
   std::unique_ptr<MessageDisplay> messages_;
   std::unique_ptr<FileChooser> files_;
   std::uint64_t maxOutputBytes_;
+  SteadyClock clock_;
+  // Esc closes the window, except when it comes just after a run or a box it was meant for.
+  LateEscape lateEscape_;
+  DestroyedWindowQuit destroyedQuit_{*this};
   MultiLineEdit* template_ = nullptr;
   MultiLineEdit* output_ = nullptr;
   QLineEdit* start_ = nullptr;

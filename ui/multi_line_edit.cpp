@@ -1,6 +1,7 @@
 #include "ui/multi_line_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "ui/long_line_styles.h"
+#include "ui/wait_cursor.h"
 
 namespace kolvane {
 namespace {
@@ -52,19 +54,16 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
   setFolding(NoFoldStyle);
   SendScintilla(SCI_SETHSCROLLBAR, 0L);
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int position, int type, const char* text, int length, int linesAdded, int, int,
-                 int, int, int) {
-            if ((type & SC_MOD_INSERTTEXT) && !replacing_) {
-              Inserted(position, length, linesAdded, text);
-            }
+          [this](int position, int type, const char*, int length, int linesAdded, int, int, int,
+                 int, int) {
+            if ((type & SC_MOD_INSERTTEXT) && !replacing_) Inserted(position, length, linesAdded);
           });
   // Without a lexer the component asks for styles before it lays out or draws text.
   connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
           [this](int position) { StyleLongLinesTo(position); });
 }
 
-void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
-  const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+void MultiLineEdit::ReplaceText(std::string_view utf8) {
   replacing_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
@@ -73,16 +72,20 @@ void MultiLineEdit::ReplaceText(const QByteArray& utf8) {
   SendScintilla(SCI_CLEARALL);
   SetWrap(Wrap::None);
   // With its length, so that a NUL character does not end the text.
-  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
-  widestAdvance_ = WidestAdvance(bytes, QFontMetrics(font()), tabWidth());
-  SetWrap(ChooseWrap(LongestLineLength(bytes), widestAdvance_, TextWidth()));
+  SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;
   SendScintilla(SCI_GOTOPOS, 0L);
   setFirstVisibleLine(0);
   SendScintilla(SCI_SETXOFFSET, 0L);
+}
+
+void MultiLineEdit::SetVerticalScrollBar(Qt::ScrollBarPolicy policy) {
+  verticalBar_ = policy;
+  setVerticalScrollBarPolicy(policy);
 }
 
 void MultiLineEdit::SetTextFont(const QFont& font) {
@@ -127,6 +130,33 @@ QMenu* MultiLineEdit::CreateContextMenu() {
   return menu;
 }
 
+void MultiLineEdit::copy() {
+  const long start = SendScintilla(SCI_GETSELECTIONSTART);
+  const long end = SendScintilla(SCI_GETSELECTIONEND);
+  if (SendScintilla(SCI_GETSELECTIONS) != 1 || SendScintilla(SCI_SELECTIONISRECTANGLE) != 0) {
+    QsciScintilla::copy();
+    return;
+  }
+  if (start == end) return;
+  const WaitCursor wait;
+  const auto* bytes = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+  const QByteArray text = WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+  auto* mime = new QMimeData;
+  // Both names share the one array; other programs ask for either.
+  mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);
+  mime->setData(QStringLiteral("text/plain"), text);
+  QApplication::clipboard()->setMimeData(mime);
+}
+
+void MultiLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+    return;
+  }
+  QsciScintilla::keyPressEvent(event);
+}
+
 bool MultiLineEdit::event(QEvent* event) {
   // The component claims Esc for itself, which would keep the window's shortcut from it.
   if (event->type() == QEvent::ShortcutOverride &&
@@ -169,24 +199,22 @@ QMimeData* MultiLineEdit::toMimeData(const QByteArray& text, bool rectangular) c
 
 // Typing and pasting only ever widen the wrap: a wrap chosen for a longer line stays until
 // the next ReplaceText.
-void MultiLineEdit::Inserted(int position, int length, int linesAdded, const char* text) {
+void MultiLineEdit::Inserted(int position, int length, int linesAdded) {
   // The component lays out the caret's line as soon as a paste is in, before it asks for
   // styles.
   SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(position),
                 static_cast<long>(position + length));
   if (wrap_ == Wrap::Anywhere) return;
-  widestAdvance_ = std::max(widestAdvance_,
-                            WidestAdvance(std::string_view(text, static_cast<std::size_t>(length)),
-                                          QFontMetrics(font()), tabWidth()));
-  const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, position);
-  const long lastLine = firstLine + linesAdded;
-  std::size_t longest = 0;
-  for (long line = firstLine; line <= lastLine; ++line) {
-    const long length =
-        SendScintilla(SCI_GETLINEENDPOSITION, line) - SendScintilla(SCI_POSITIONFROMLINE, line);
-    longest = std::max(longest, static_cast<std::size_t>(length));
-  }
-  SetWrap(std::max(wrap_, ChooseWrap(longest, widestAdvance_, TextWidth())));
+  // The lines the insertion touched, whole.
+  const long from =
+      SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, position));
+  const long to = SendScintilla(SCI_GETLINEENDPOSITION,
+                                SendScintilla(SCI_LINEFROMPOSITION, position) + linesAdded);
+  const auto* lines = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+  const Wrap needed = ChooseWrap(std::string_view(lines, static_cast<std::size_t>(to - from)),
+                                 QFontMetrics(font()), tabWidth(), TextWidth());
+  SetWrap(std::max(wrap_, needed));
 }
 
 int MultiLineEdit::TextWidth() const {
@@ -198,6 +226,7 @@ void MultiLineEdit::SetWrap(Wrap wrap) {
   if (wrap == wrap_) return;
   wrap_ = wrap;
   setWrapMode(ModeOf(wrap));
+  setVerticalScrollBarPolicy(verticalBar_);
   // Scintilla draws the caret by laying out its whole line, which for a line of a megabyte
   // takes most of each blink.
   SendScintilla(

@@ -26,7 +26,7 @@ class MultiLineEdit : public QsciScintilla {
 
   // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
   // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
-  void ReplaceText(const QByteArray& utf8);
+  void ReplaceText(std::string_view utf8);
   // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
   // stays valid until the next change.
   std::string_view TextBytes() const;
@@ -37,11 +37,20 @@ class MultiLineEdit : public QsciScintilla {
   void SetTextFont(const QFont& font);
   QString SelectedPlainText() const;
   Wrap CurrentWrap() const { return wrap_; }
+  // Kept whatever the text and its wrap: the component sets its own policy on a new wrap.
+  void SetVerticalScrollBar(Qt::ScrollBarPolicy policy);
   // The box's context menu, in the application's language; the caller owns it.
   QMenu* CreateContextMenu();
 
+ public:
+  // The selection onto the clipboard as UTF-8 with "\n" line breaks, made from the box's own
+  // bytes in one copy: a whole text near the window's cap would otherwise be copied four
+  // times over, once as UTF-16.
+  void copy() override;
+
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -50,14 +59,14 @@ class MultiLineEdit : public QsciScintilla {
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
  private:
-  void Inserted(int position, int length, int linesAdded, const char* text);
+  void Inserted(int position, int length, int linesAdded);
   int TextWidth() const;
   void SetWrap(Wrap wrap);
   void MatchTwinStyle();
   void StyleLongLinesTo(int position);
 
   Wrap wrap_ = Wrap::None;
-  int widestAdvance_ = 0;
+  Qt::ScrollBarPolicy verticalBar_ = Qt::ScrollBarAsNeeded;
   bool replacing_ = false;
 };
 

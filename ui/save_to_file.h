@@ -6,11 +6,13 @@
 namespace kolvane {
 
 // The whole run of `input` straight into a file the user picks, in the background under
-// the progress box and in constant memory. A cancelled or failed save leaves no file; a
-// failure is shown with the system's reason.
+// the progress box and in constant memory. A cancelled or failed save leaves no new file
+// (a file that had to be written in place may be left incomplete, and the message says
+// so); a failure is shown with the system's reason.
 void SaveRunToFile(MainWindow& window, const GenerationInput& input);
 
-// 转换后's "保存为文件…": its current text into a file the user picks.
+// 转换后's "保存为文件…": its current text into a file the user picks, in the background
+// under the progress box, as a run is saved.
 void SaveOutputToFile(MainWindow& window);
 
 }  // namespace kolvane

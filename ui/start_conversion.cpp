@@ -1,25 +1,16 @@
 #include "ui/start_conversion.h"
 
-#include <QGuiApplication>
-
 #include <new>
 
 #include "gen/generation_run.h"
 #include "ui/background_run.h"
 #include "ui/control_text.h"
 #include "ui/save_to_file.h"
+#include "ui/utf8_output_sink.h"
+#include "ui/wait_cursor.h"
 
 namespace kolvane {
 namespace {
-
-// The mouse shows that the window is busy, the output's display included.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 GenerationInput ReadInput(const MainWindow& window) {
   GenerationInput input;
@@ -51,14 +42,14 @@ std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
           .arg(mebibytes));
 }
 
-// The run's output in memory; false when it would pass `maxOutputBytes` or memory ran
-// out, which both stop the run at once.
+// The run's output in memory, as 转换后 holds it; false when it would pass `maxOutputBytes`
+// or memory ran out, which both stop the run at once.
 bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
                         std::string& output, RunProgress& progress) {
   try {
-    StringSink bounded(output, maxOutputBytes);
+    Utf8OutputSink bounded(output, maxOutputBytes);
     ProgressSink sink(bounded, progress);
-    if (StreamGeneration(input, sink) || progress.cancelled) return true;
+    if ((StreamGeneration(input, sink) && bounded.Finish()) || progress.cancelled) return true;
   } catch (const std::bad_alloc&) {
   }
   std::string().swap(output);
@@ -78,12 +69,12 @@ void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
     const WaitCursor wait;
     std::string output;
     bool fits = true;
-    const RunEnd end = RunInBackground(window, LineCount(input), [&](RunProgress& progress) {
+    const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
       fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
     });
     if (end == RunEnd::Cancelled) return;
     if (fits) {
-      window.SetText(EditBox::Output, output);
+      window.SetOutput(output);
       return;
     }
   }

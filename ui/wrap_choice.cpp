@@ -24,6 +24,18 @@ std::size_t LongestLineLength(std::string_view utf8) {
   return longest;
 }
 
+namespace {
+
+// The advance of each ASCII character; tab as a full tab stop, control characters none.
+std::array<int, 128> AsciiAdvances(const QFontMetrics& font, int tabWidth) {
+  std::array<int, 128> advances{};
+  for (int byte = ' '; byte < 128; ++byte) advances[byte] = font.horizontalAdvance(QChar(byte));
+  advances['\t'] = tabWidth * font.horizontalAdvance(u' ');
+  return advances;
+}
+
+}  // namespace
+
 int WidestAdvance(std::string_view utf8, const QFontMetrics& font, int tabWidth) {
   std::array<bool, 256> present{};
   for (const char byte : utf8) present[static_cast<unsigned char>(byte)] = true;
@@ -46,6 +58,32 @@ Wrap ChooseWrap(std::size_t longestLine, int widestAdvance, int width) {
   const auto widest = static_cast<std::size_t>(std::max(widestAdvance, 0));
   return longestLine * widest > static_cast<std::size_t>(std::max(width, 0)) ? Wrap::Words
                                                                              : Wrap::None;
+}
+
+int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidth) {
+  const std::array<int, 128> advances = AsciiAdvances(font, tabWidth);
+  const int otherCharacter = font.maxWidth();
+  int widest = 0;
+  int line = 0;
+  for (const char byte : utf8) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code == '\n' || code == '\r') {
+      widest = std::max(widest, line);
+      line = 0;
+    } else if (code < 0x80) {
+      line += advances[code];
+    } else if (code >= 0xC0) {  // the lead byte of a character; continuation bytes add nothing
+      line += otherCharacter;
+    }
+  }
+  return std::max(widest, line);
+}
+
+Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width) {
+  const Wrap quick =
+      ChooseWrap(LongestLineLength(utf8), WidestAdvance(utf8, font, tabWidth), width);
+  if (quick != Wrap::Words) return quick;
+  return WidestLineBound(utf8, font, tabWidth) > width ? Wrap::Words : Wrap::None;
 }
 
 }  // namespace kolvane

@@ -32,4 +32,14 @@ int WidestAdvance(std::string_view utf8, const QFontMetrics& font, int tabWidth)
 // text area is `width` pixels wide.
 Wrap ChooseWrap(std::size_t longestLine, int widestAdvance, int width);
 
+// An upper bound, in pixels, on the width of the widest line of the UTF-8 text: per line,
+// the advance of each of its ASCII characters and the font's widest glyph for each other
+// character. "\r" and "\n" both end a line.
+int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidth);
+
+// The wrap the UTF-8 text needs in a box whose text area is `width` pixels wide: the quick
+// bound of ChooseWrap first, and where that finds a line too wide, the line by line one, so
+// that lines of a few wide characters among narrow ones are not wrapped for nothing.
+Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width);
+
 }  // namespace kolvane

@@ -2,12 +2,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -30,23 +36,9 @@ void At(int milliseconds, std::function<void()> action) {
   QTimer::singleShot(milliseconds, std::move(action));
 }
 
-// Runs `action` on the progress box as soon as it is up while `ready` holds.
-void WhenProgressBoxShows(
-    std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, action, ready] {
-    if (QWidget* box = VisibleProgressBox(); box && ready()) {
-      poll->deleteLater();
-      poll->stop();
-      action(*box);
-    }
-  });
-  poll->start(20);
-}
-
 // The main window gets the focus back once the window system has activated it again.
 QString FocusOnceActive(QWidget& window) {
-  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 10000));
   const QWidget* focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QString();
 }
@@ -71,19 +63,38 @@ class BackgroundRunTest : public WindowTest {
     Window().SetText(EditBox::Output, "kept");
   }
 
+  // Once `ready` holds, moves the clock past the progress box's delay and runs `action` on
+  // the box as soon as it is up.
+  void WhenProgressBoxShows(
+      std::function<void(QWidget&)> action, std::function<bool()> ready = [] { return true; }) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [this, poll, action, ready] {
+      if (!ready()) return;
+      Advance(kProgressBoxDelay);
+      if (QWidget* box = VisibleProgressBox()) {
+        poll->deleteLater();
+        poll->stop();
+        action(*box);
+      }
+    });
+    poll->start(20);
+  }
+
   QTemporaryDir dir_;
 };
 
+// The box comes up without taking the keyboard, so Esc reaches the run through the main
+// window, as the end-to-end test presses it; Qt's offscreen platform hands a key sent to the
+// box itself to whichever window it last activated, which makes such a case unsound here.
 TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
   const struct {
     const char* how;
-    int atMilliseconds;
+    bool withBox;
     std::function<void()> cancel;
   } ways[] = {
-      {"取消", 900, [] { ClickCancel(*VisibleProgressBox()); }},
-      {"Esc in the box", 900, [] { QTest::keyClick(VisibleProgressBox(), Qt::Key_Escape); }},
-      {"the box's close button", 900, [] { VisibleProgressBox()->close(); }},
-      {"Esc before the box shows", 200,
+      {"取消", true, [] { ClickCancel(*VisibleProgressBox()); }},
+      {"the box's close button", true, [] { VisibleProgressBox()->close(); }},
+      {"Esc before the box shows", false,
        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
   };
   for (const auto& way : ways) {
@@ -93,27 +104,36 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
     bool shownEarly = false;
     QString title, label;
     QElapsedTimer sinceCancel;
-    At(400, [&] { shownEarly = VisibleProgressBox() != nullptr; });
-    At(way.atMilliseconds, [&] {
+    const auto cancel = [&] {
       if (QWidget* box = VisibleProgressBox()) {
         title = box->windowTitle();
         label = box->findChild<QLabel*>()->text();
       }
       sinceCancel.start();
       way.cancel();
+    };
+    // Real time passes, the window's clock stays just short of the box's delay.
+    Advance(kProgressBoxDelay - std::chrono::milliseconds(1));
+    At(300, [&] {
+      shownEarly = VisibleProgressBox() != nullptr;
+      if (way.withBox) {
+        WhenProgressBoxShows([&](QWidget&) { cancel(); });
+      } else {
+        cancel();
+      }
     });
     Click("按钮1");
     const qint64 latency = sinceCancel.elapsed();
 
     EXPECT_FALSE(shownEarly);
-    if (way.atMilliseconds > 500) {
+    if (way.withBox) {
       EXPECT_EQ(title, "正在转换");
       EXPECT_TRUE(label.contains(QRegularExpression("^已生成 [0-9]+ / 100000 行$")))
           << label.toStdString();
     }
     // Without the cancel the run would take minutes. The 0.2 s target itself is timed from
     // outside on a quiet machine: a loaded one would make this test fail for nothing.
-    EXPECT_LT(latency, 2000);
+    EXPECT_LT(latency, 5000);
     EXPECT_EQ(VisibleProgressBox(), nullptr);
     EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
     EXPECT_EQ(FocusOnceActive(Window()), "按钮1");
@@ -123,50 +143,39 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
 
 TEST_F(BackgroundRunTest, TheWindowTakesNoInputDuringARun) {
   SetUpSlowRun();
+  bool typed = false;
   At(200, [&] {
     Click("规则2");
     Type("7");
+    typed = true;
   });
-  WhenProgressBoxShows(ClickCancel);
+  WhenProgressBoxShows(ClickCancel, [&typed] { return typed; });
   Click("按钮1");
   EXPECT_EQ(Window().GetText(EditBox::Rule2), "");
   EXPECT_EQ(FocusOnceActive(Window()), "按钮1");
 }
 
 TEST_F(BackgroundRunTest, ClosingTheWindowDuringARunEndsItPromptly) {
-  for (int closeAt : {300, 900}) {
-    SCOPED_TRACE(closeAt);
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox);
     Open();
     SetUpSlowRun();
     QElapsedTimer sinceClose;
-    At(closeAt, [&] {
+    const auto close = [&] {
       sinceClose.start();
       Window().close();
-    });
+    };
+    if (withBox) {
+      WhenProgressBoxShows([&](QWidget&) { close(); });
+    } else {
+      At(300, close);
+    }
     Click("按钮1");
-    EXPECT_LT(sinceClose.elapsed(), 2000);  // minutes without the cancel
+    EXPECT_LT(sinceClose.elapsed(), 5000);  // minutes without the cancel
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(VisibleProgressBox(), nullptr);
     EXPECT_TRUE(shown_.empty());
   }
-}
-
-// The command line's output for the same run, in `encoding`.
-std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
-                      const QStringList& options) {
-  const QString templateFile = dir.filePath("template");
-  QFile file(templateFile);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(templateBytes);
-  file.close();
-  QProcess cli;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LANG", "C.UTF-8");
-  cli.setProcessEnvironment(environment);
-  cli.start(KOLVANE_CLI_PATH, QStringList{"gen", "--template-file", templateFile} + options);
-  EXPECT_TRUE(cli.waitForFinished(60000));
-  EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-  return cli.readAllStandardOutput().toStdString();
 }
 
 TEST_F(BackgroundRunTest, AnOutputTooLargeForTheWindowIsSavedAsTheCommandLineWritesIt) {
@@ -216,8 +225,64 @@ TEST_F(BackgroundRunTest, ACancelledSaveLeavesNoFile) {
   EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
 }
 
-TEST_F(BackgroundRunTest, AWriteErrorShowsTheReasonAndLeavesNoFile) {
-  const QString path = dir_.filePath("missing/out.txt");
+// A disk with room for 100 bytes: the write that reaches them is cut short, and the next
+// one is refused.
+ssize_t WriteToSmallDisk(int fd, const void* bytes, std::size_t count) {
+  const off_t used = ::lseek(fd, 0, SEEK_CUR);
+  if (used >= 100) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, bytes, std::min<std::size_t>(count, static_cast<std::size_t>(100 - used)));
+}
+
+ssize_t WriteToReadOnlyDisk(int, const void*, std::size_t) {
+  errno = EROFS;
+  return -1;
+}
+
+// A folder that takes no new file, though the files in it may be written.
+int OpenInClosedFolder(const char* path, int flags, mode_t mode) {
+  if (flags & O_CREAT) {
+    errno = EACCES;
+    return -1;
+  }
+  return ::open(path, flags, mode);
+}
+
+TEST_F(BackgroundRunTest, AFailedSaveNamesTheSystemsReasonInChinese) {
+  const std::string saved = [] {
+    std::string lines;
+    for (int i = 1; i <= 100; ++i) lines += "a" + std::to_string(i);
+    return lines;
+  }();
+  const auto systemOpen = SystemFileCalls().open;
+  const struct {
+    const char* what;
+    FileCalls calls;
+    const char* existing;  // the target's content before the save, or none
+    const char* folder;    // under the test's folder
+    QString reason;        // in the message, or none when the save succeeds
+    std::string after;     // the target's content after the save
+  } cases[] = {
+      {"a missing folder", SystemFileCalls(), nullptr, "missing", "没有那个文件或目录",
+       "<no file>"},
+      {"a disk that fills",
+       {systemOpen, WriteToSmallDisk},
+       nullptr,
+       "",
+       "设备上没有空间",
+       "<no file>"},
+      {"a read-only disk", {systemOpen, WriteToReadOnlyDisk}, "old", "", "只读文件系统", "old"},
+      {"a closed folder", {OpenInClosedFolder, ::write}, nullptr, "", "权限不够", "<no file>"},
+      {"a file in a closed folder", {OpenInClosedFolder, ::write}, "old", "", "", saved},
+      {"a file in a closed folder on a disk that fills",
+       {OpenInClosedFolder, WriteToSmallDisk},
+       "old",
+       "",
+       "设备上没有空间；文件可能不完整",
+       saved.substr(0, 100)},
+  };
   const struct {
     const char* how;
     std::function<void()> save;
@@ -233,21 +298,61 @@ TEST_F(BackgroundRunTest, AWriteErrorShowsTheReasonAndLeavesNoFile) {
          Press(Qt::Key_S, Qt::ControlModifier);
        }},
   };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.how);
-    Open(10);
-    chosenFile_ = SaveTarget{path, FileEncoding::Utf8};
-    Window().SetText(EditBox::Template, "a_|_");
-    Window().SetText(EditBox::Start, "1");
-    Window().SetText(EditBox::End, "100");
-    Window().SetText(EditBox::Output, "kept");
-    way.save();
-    ASSERT_FALSE(shown_.empty());
-    EXPECT_TRUE(shown_.back().message.startsWith("无法保存到文件 " + path + "："))
-        << shown_.back().message.toStdString();
-    EXPECT_TRUE(shown_.back().message.contains("No such file or directory"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+  for (const auto& c : cases) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(c.what) + ", " + way.how);
+      const QTemporaryDir dir;
+      const QString path = QDir(dir.filePath(c.folder)).filePath("out.txt");
+      if (c.existing) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.existing);
+      }
+      Open(10);
+      chosenFile_ = SaveTarget{path, FileEncoding::Utf8, c.calls};
+      Window().SetText(EditBox::Template, "a_|_");
+      Window().SetText(EditBox::Start, "1");
+      Window().SetText(EditBox::End, "100");
+      Window().SetText(EditBox::Output, saved);
+      way.save();
+
+      if (c.reason.isEmpty()) {
+        EXPECT_EQ(shown_.size(), way.how == std::string("the too-large run") ? 1u : 0u);
+      } else {
+        ASSERT_FALSE(shown_.empty());
+        EXPECT_EQ(shown_.back().message, "无法保存到文件 " + path + "：" + c.reason);
+      }
+      EXPECT_EQ(ReadFileBytes(path), c.after);
+      // No file of the save's own left behind.
+      const QStringList expectedFiles =
+          c.after == "<no file>" ? QStringList{} : QStringList{"out.txt"};
+      EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), expectedFiles);
+    }
   }
+}
+
+ssize_t WriteSlowly(int fd, const void* bytes, std::size_t count) {
+  QThread::msleep(100);
+  return ::write(fd, bytes, count);
+}
+
+TEST_F(BackgroundRunTest, TheOutputBoxIsSavedUnderTheProgressBoxAndCanBeCancelled) {
+  std::string lines;
+  for (int i = 0; i < 3000000; ++i) lines += "line\r\n";
+  Window().SetText(EditBox::Output, lines);
+  chosenFile_ = SaveTarget{
+      dir_.filePath("out.txt"), FileEncoding::Utf8, {SystemFileCalls().open, WriteSlowly}};
+  QString label;
+  WhenProgressBoxShows([&label](QWidget& box) {
+    label = box.findChild<QLabel*>()->text();
+    ClickCancel(box);
+  });
+  Click("转换后");
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(label.contains(QRegularExpression("^已生成 [0-9]+ / 3000000 行$")))
+      << label.toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
+  EXPECT_TRUE(shown_.empty());
 }
 
 TEST_F(BackgroundRunTest, TheOutputBoxSavesItsTextInEitherEncoding) {

@@ -1,6 +1,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <utility>
 
@@ -114,6 +119,51 @@ TEST_F(WindowTest, EscapeClosesTheWindowFromAnyControl) {
     Open();
     Control(name)->setFocus();
     Type("1");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Window().isVisible());
+  }
+}
+
+// An Esc pressed twice to stop a run, or once more after closing a box, is meant for the run
+// or the box: the window stays for a second after either ends, then Esc closes it again.
+TEST_F(WindowTest, AnEscapeJustAfterARunOrABoxKeepsTheWindow) {
+  const QTemporaryDir dir;
+  const struct {
+    const char* after;
+    std::uint64_t maxOutputBytes;
+    QString path;  // of the file the too-large question saves into
+    std::function<void()> prepare;
+  } cases[] = {
+      {"a finished run", kMaxWindowOutputBytes, "", [] {}},
+      {"a run cancelled by Esc", kMaxWindowOutputBytes, "",
+       [this] {
+         Window().SetText(EditBox::Rule1, "(9^99999+_||_)%7^50000%1000");
+         Window().SetText(EditBox::Template, "_||_");
+         Window().SetText(EditBox::End, "100000");
+         QTimer::singleShot(200,
+                            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+       }},
+      {"a failed save and its message", 1, dir.filePath("missing/out.txt"), [] {}},
+      {"a message box", kMaxWindowOutputBytes, "",
+       [this] { Window().SetText(EditBox::Start, ""); }},
+      {"the too-large question", 1, "", [] {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    Open(c.maxOutputBytes);
+    saveAnswer_ = !c.path.isEmpty();
+    chosenFile_ = SaveTarget{c.path, FileEncoding::Utf8};
+    Window().SetText(EditBox::Template, "a_|_");
+    Window().SetText(EditBox::Start, "1");
+    Window().SetText(EditBox::End, "2");
+    c.prepare();
+    Click("按钮1");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Window().isVisible());
+    Advance(kLateEscapeGrace - std::chrono::milliseconds(1));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Window().isVisible());
+    Advance(std::chrono::milliseconds(1));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Window().isVisible());
   }

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <string>
 
 #include "ui/long_line_styles.h"
@@ -47,6 +48,44 @@ TEST(WidestAdvanceTest, TakesTheWidestCharacterTheTextHolds) {
   EXPECT_EQ(WidestAdvance("iWi", font, 8), font.horizontalAdvance(u'W'));
   EXPECT_EQ(WidestAdvance("i\ti", font, 8), 8 * font.horizontalAdvance(u' '));
   EXPECT_GE(WidestAdvance("i\xE4\xB8\xAD", font, 8), font.maxWidth());
+}
+
+TEST(WidestLineBoundTest, AddsUpEachLinesAdvances) {
+  const QFontMetrics font(QApplication::font());
+  const int i = font.horizontalAdvance(u'i');
+  const int w = font.horizontalAdvance(u'W');
+  const struct {
+    std::string text;
+    int bound;
+  } cases[] = {
+      {"", 0},
+      {"iii\nWW", std::max(3 * i, 2 * w)},
+      {"WW\r\niii", std::max(3 * i, 2 * w)},
+      {"i\ti", 2 * i + 8 * font.horizontalAdvance(u' ')},
+      {"\xE4\xB8\xADi", font.maxWidth() + i},  // 中 counts once, at the widest glyph
+  };
+  for (const auto& c : cases) EXPECT_EQ(WidestLineBound(c.text, font, 8), c.bound) << c.text;
+}
+
+// Lines of many narrow characters and a few wide ones fit where the quick bound, the widest
+// glyph for every byte, would wrap them.
+TEST(ChooseWrapTest, WrapsATextOnlyWhenOneOfItsLinesCanBeTooWide) {
+  const QFontMetrics font(QApplication::font());
+  const std::string line = "\xE7\xAC\xAC" + std::string(18, '1') + "\xE8\xA1\x8C\r\n";
+  const int bound = WidestLineBound(line, font, 8);
+  const int quick = static_cast<int>(LongestLineLength(line)) * WidestAdvance(line, font, 8);
+  ASSERT_LT(bound, quick);
+  const struct {
+    std::string text;
+    int width;
+    Wrap wrap;
+  } cases[] = {
+      {line + line, bound, Wrap::None},
+      {line + line, bound - 1, Wrap::Words},
+      {line + line, quick, Wrap::None},
+      {std::string(kLongestWordWrappedLine + 1, 'i'), 1 << 30, Wrap::Anywhere},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChooseWrap(c.text, font, 8, c.width), c.wrap) << c.width;
 }
 
 TEST(AlternatingStylesTest, ChangeBetweenAsciiCharactersOnly) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Drives the real kolvane window on a private Xvfb display with keys and clicks. Under
-# openbox: types a template, range and line-break setting, converts, copies the output
+# openbox: minimises the window, which comes back; types a template, range and line-break setting, converts, copies the output
 # through the clipboard; starts a slow run, cancels it with Esc from its progress box and
 # checks the output is unchanged; closes the window with Alt+F4 during a run. Then, on a
 # bare X server without a window manager, a missing input shows its message and the focus
-# comes back into the empty box. Usage: window_end_to_end.sh KOLVANE_BINARY
+# comes back into the empty box, an Esc just after a run leaves the window open, and the
+# program ends when another program destroys its window. The program's home stays empty.
+# Usage: window_end_to_end.sh KOLVANE_BINARY
 set -u
 
 binary=$1
@@ -61,7 +63,22 @@ progress_box() {
 
 x_session_start || fail "no Xvfb"
 x_session_start_window_manager || fail "no window manager"
+# The program's own home, which must stay empty: it keeps no settings.
+program_home=$(mktemp -d "${TMPDIR:-/tmp}/kolvane-home.XXXXXX")
+export HOME=$program_home
+trap 'x_session_stop; rm -rf "$program_home"' EXIT
 x_session_open_window "$binary" || fail "no window"
+
+# openbox offers to minimise any window; the window comes straight back.
+xdotool windowminimize "$KOLVANE_WINDOW"
+sleep 0.5
+for _ in $(seq 30); do
+  sleep 0.1
+  xprop -id "$KOLVANE_WINDOW" WM_STATE | grep -q 'window state: Normal' && break
+done
+xprop -id "$KOLVANE_WINDOW" WM_STATE | grep -q 'window state: Normal' ||
+  fail "the window stayed minimised"
+xdotool windowactivate --sync "$KOLVANE_WINDOW"
 
 # xdotool types characters missing from the keymap by remapping a key on the fly, which
 # races with the program's reading of the keymap; Chinese goes through the clipboard.
@@ -75,6 +92,18 @@ x_session_keys Tab Tab Tab space  # ticks 换行
 click_convert
 expected=$'第-1行：ok\n第0行：ok\n第1行：ok\n'
 expect_output_from_convert_button "$expected" "the output is not what the window should have made"
+
+# The save dialog opens from 转换后 and Esc closes it.
+x_session_keys ctrl+s
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^保存到文件$' | head -n 1)
+[[ -n $dialog ]] || fail "no file dialog for Ctrl+S in the output box"
+xdotool windowactivate --sync "$dialog"
+x_session_keys Escape
+for _ in $(seq 20); do
+  [[ -z $(xdotool search --onlyvisible --name '^保存到文件$' 2>/dev/null) ]] && break
+  sleep 0.1
+done
+xdotool windowactivate --sync "$KOLVANE_WINDOW"
 
 # A rule of about a tenth of a second per line over 100,000 lines: the progress box comes,
 # Esc takes it away at once and 转换后 keeps the last output.
@@ -125,7 +154,20 @@ x_session_type '2'
 x_session_keys shift+Tab shift+Tab shift+Tab  # 原始
 x_session_type 'z'
 x_session_keys Tab space
+# An Esc just after a run is taken as meant for the run; a second later Esc closes.
+x_session_keys Escape
+sleep 0.3
+kill -0 "$KOLVANE_PID" 2>/dev/null || fail "an Esc just after a run closed the window"
 expect_output_from_convert_button "zz" "the focus did not come back after the message box"
+sleep 1
 x_session_keys Escape
 expect_exit "Esc" 100
+
+# Another program destroys the window: the program ends.
+x_session_open_window "$binary" || fail "no third window"
+xdotool windowclose "$KOLVANE_WINDOW"
+expect_exit "destroying the window" 30
+
+leftovers=$(find "$program_home" -mindepth 1)
+[[ -z $leftovers ]] || fail "the program wrote into its home: $leftovers"
 echo "PASS"

@@ -1,7 +1,9 @@
 #include "window_fixture.h"
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QInputMethodEvent>
+#include <QProcess>
 #include <QTest>
 
 namespace kolvane::testing {
@@ -16,13 +18,30 @@ bool RecordingMessages::AskToSave(const QString& message) {
   return saveAnswer_;
 }
 
+std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
+                      const QStringList& options) {
+  const QString templateFile = dir.filePath("template");
+  QFile file(templateFile);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(templateBytes);
+  file.close();
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANG", "C.UTF-8");
+  cli.setProcessEnvironment(environment);
+  cli.start(KOLVANE_CLI_PATH, QStringList{"gen", "--template-file", templateFile} + options);
+  EXPECT_TRUE(cli.waitForFinished(60000));
+  EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  return cli.readAllStandardOutput().toStdString();
+}
+
 void WindowTest::Open(std::uint64_t maxOutputBytes) {
   window_.reset();
   shown_.clear();
   fileDialogs_ = 0;
-  window_ = std::make_unique<MainWindow>(std::make_unique<RecordingMessages>(shown_, saveAnswer_),
-                                         maxOutputBytes,
-                                         std::make_unique<ChosenFile>(chosenFile_, fileDialogs_));
+  window_ = std::make_unique<MainWindow>(
+      std::make_unique<RecordingMessages>(shown_, saveAnswer_), maxOutputBytes,
+      std::make_unique<ChosenFile>(chosenFile_, fileDialogs_), [this] { return now_; });
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

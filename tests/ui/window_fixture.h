@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ui/file_chooser.h"
@@ -64,7 +68,13 @@ class ChosenFile : public FileChooser {
   int& asked_;
 };
 
-// A shown and active MainWindow, driven with QTest mouse and key events.
+// What `kolvane-cli gen --template-file` with `options` writes for `templateBytes`; the
+// template file goes into `dir`.
+std::string CliOutput(const QTemporaryDir& dir, const QByteArray& templateBytes,
+                      const QStringList& options);
+
+// A shown and active MainWindow, driven with QTest mouse and key events. The window's clock
+// stands still unless the test moves it on.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(); }
@@ -99,11 +109,14 @@ class WindowTest : public ::testing::Test {
   QString FocusName() const;
   // Activates another window, then this one again.
   void SwitchAwayAndBack();
+  // Moves the window's clock on.
+  void Advance(std::chrono::milliseconds time) { now_ += time; }
 
   std::vector<ShownMessage> shown_;
-  bool saveAnswer_ = false;               // the answer to the too-large question
-  std::optional<SaveTarget> chosenFile_;  // what the file dialog answers
-  int fileDialogs_ = 0;                   // how often the file dialog was opened
+  bool saveAnswer_ = false;                    // the answer to the too-large question
+  std::optional<SaveTarget> chosenFile_;       // what the file dialog answers
+  int fileDialogs_ = 0;                        // how often the file dialog was opened
+  std::chrono::steady_clock::time_point now_;  // the window's clock
 
  private:
   std::unique_ptr<MainWindow> window_;

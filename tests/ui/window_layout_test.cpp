@@ -1,10 +1,16 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTest>
+
+#include <functional>
+#include <string>
 
 #include "ui/window_position.h"
 #include "window_fixture.h"
@@ -98,6 +104,60 @@ TEST_F(WindowTest, WindowIsFixedCentredAndBare) {
   EXPECT_TRUE(Window().findChildren<QMenuBar*>().isEmpty());
   EXPECT_TRUE(Window().findChildren<QStatusBar*>().isEmpty());
   EXPECT_EQ(Window().pos(), CentredTopLeft(QGuiApplication::primaryScreen()->geometry()));
+}
+
+TEST_F(WindowTest, ComesBackWhenMinimisedMaximisedOrMadeFullScreen) {
+  for (const Qt::WindowState state :
+       {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(state);
+    Window().setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window().windowState() == Qt::WindowNoState; }));
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().size(), Window().minimumSize());
+  }
+}
+
+// The component sets its own scroll bar policy whenever the wrap changes.
+TEST_F(WindowTest, TheTemplateShowsNoScrollBarAndTheOutputAlwaysItsVerticalOne) {
+  const std::string wrapped = [] {
+    std::string lines;
+    for (int i = 0; i < 200; ++i) lines += std::string(300, 'w') + " x\r\n";
+    return lines;
+  }();
+  const struct {
+    const char* text;
+    std::function<void()> fill;
+  } texts[] = {
+      {"empty", [] {}},
+      {"short lines",
+       [this] {
+         for (EditBox box : {EditBox::Template, EditBox::Output}) Window().SetText(box, "a\r\nb");
+       }},
+      {"wrapped lines",
+       [&] {
+         for (EditBox box : {EditBox::Template, EditBox::Output}) Window().SetText(box, wrapped);
+       }},
+      {"wrapped lines pasted",
+       [&] {
+         Window().SetText(EditBox::Template, "");
+         QGuiApplication::clipboard()->setText(QString::fromStdString(wrapped));
+         Click("原始");
+         Press(Qt::Key_V, Qt::ControlModifier);
+       }},
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text.text);
+    text.fill();
+    // The component lays out wrapped lines, and sets its scroll bars, when it is idle.
+    QTest::qWait(100);
+    EXPECT_EQ(Lines("原始")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Lines("转换后")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(Lines("原始")->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(Lines("转换后")->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Lines("原始")->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Lines("转换后")->horizontalScrollBar()->isVisible());
+  }
+  EXPECT_NE(Lines("原始")->CurrentWrap(), Wrap::None);
 }
 
 TEST(CentredTopLeftTest, CentresTheOuterSizeTruncatingTowardZero) {

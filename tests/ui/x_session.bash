@@ -1,6 +1,10 @@
 # Helpers to drive the kolvane window on a private Xvfb display; sourced by the end-to-end
 # test and by scripts/window_screenshot. Callers set `trap x_session_stop EXIT`.
 
+# Window titles are Chinese: the program writes them, and xdotool reads them, in the
+# locale's encoding, which must be UTF-8 whatever the caller's environment says.
+export LC_ALL=C.UTF-8
+
 XVFB_PID=""
 WM_PID=""
 KOLVANE_PID=""
