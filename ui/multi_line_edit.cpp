@@ -71,8 +71,13 @@ void MultiLineEdit::ReplaceText(std::string_view utf8) {
   // quick: the wrap comes after the styles.
   SendScintilla(SCI_CLEARALL);
   SetWrap(Wrap::None);
-  // With its length, so that a NUL character does not end the text.
+  // With its length, so that a NUL character does not end the text. Unannounced: the
+  // component would copy an announced insertion twice, once as UTF-16 for accessibility,
+  // and count its characters from the start of the text.
+  const long announced = SendScintilla(SCI_GETMODEVENTMASK);
+  SendScintilla(SCI_SETMODEVENTMASK, 0L);
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+  SendScintilla(SCI_SETMODEVENTMASK, announced);
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
   SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
