@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/long_line_styles.h"
+#include "ui/selection_on_demand.h"
 #include "ui/wait_cursor.h"
 
 namespace kolvane {
@@ -135,6 +136,28 @@ QMenu* MultiLineEdit::CreateContextMenu() {
   return menu;
 }
 
+QByteArray MultiLineEdit::SelectedCopy() const {
+  const long start = SendScintilla(SCI_GETSELECTIONSTART);
+  const long end = SendScintilla(SCI_GETSELECTIONEND);
+  const auto* bytes = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+  return WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+}
+
+void MultiLineEdit::selectAll(bool select) {
+  if (!select) {
+    QsciScintilla::selectAll(false);
+    return;
+  }
+  // The caret at the start, as the component's own select-all leaves it, which would also
+  // copy the whole selection at once for the X11 primary selection.
+  SendScintilla(SCI_SETSELECTION, 0UL, SendScintilla(SCI_GETLENGTH));
+  QClipboard* clipboard = QApplication::clipboard();
+  if (clipboard->supportsSelection()) {
+    clipboard->setMimeData(new SelectionOnDemand(*this), QClipboard::Selection);
+  }
+}
+
 void MultiLineEdit::copy() {
   const long start = SendScintilla(SCI_GETSELECTIONSTART);
   const long end = SendScintilla(SCI_GETSELECTIONEND);
@@ -144,9 +167,7 @@ void MultiLineEdit::copy() {
   }
   if (start == end) return;
   const WaitCursor wait;
-  const auto* bytes = reinterpret_cast<const char*>(
-      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-  const QByteArray text = WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+  const QByteArray text = SelectedCopy();
   auto* mime = new QMimeData;
   // Both names share the one array; other programs ask for either.
   mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);

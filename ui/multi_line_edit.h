@@ -36,6 +36,8 @@ class MultiLineEdit : public QsciScintilla {
   // The font of the text and of the widget, also when sized in pixels.
   void SetTextFont(const QFont& font);
   QString SelectedPlainText() const;
+  // The selection as UTF-8 with "\n" line breaks, as copies carry it.
+  QByteArray SelectedCopy() const;
   Wrap CurrentWrap() const { return wrap_; }
   // Kept whatever the text and its wrap: the component sets its own policy on a new wrap.
   void SetVerticalScrollBar(Qt::ScrollBarPolicy policy);
@@ -47,6 +49,9 @@ class MultiLineEdit : public QsciScintilla {
   // bytes in one copy: a whole text near the window's cap would otherwise be copied four
   // times over, once as UTF-16.
   void copy() override;
+  // Selects the whole text, the caret at its start; the X11 primary selection gets it only
+  // when another program asks.
+  void selectAll(bool select = true) override;
 
  protected:
   bool event(QEvent* event) override;

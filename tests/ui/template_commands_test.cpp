@@ -1,7 +1,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+
 #include "ui/control_text.h"
+#include "ui/multi_line_edit.h"
+#include "ui/selection_on_demand.h"
 
 #include "window_fixture.h"
 
@@ -75,6 +79,28 @@ TEST_F(WindowTest, MovingIntoTheOutputSelectsAllOfIt) {
   Press(Qt::Key_Right);
   SwitchAwayAndBack();
   expectAllSelected();
+}
+
+// The X11 primary selection is made when asked for, from what the box has selected then.
+TEST_F(WindowTest, TheOutputsSelectionIsOfferedWhenAskedFor) {
+  Window().SetText(EditBox::Output, "l1\r\nl2");
+  Control("结束")->setFocus();
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(CaretPosition("转换后"), 0);
+
+  const SelectionOnDemand selection(*Lines("转换后"));
+  EXPECT_TRUE(selection.hasFormat(QStringLiteral("text/plain")));
+  EXPECT_EQ(selection.text(), QStringLiteral("l1\nl2"));
+  Press(Qt::Key_Right);
+  EXPECT_EQ(selection.text(), QString());
+
+  auto box = std::make_unique<MultiLineEdit>(nullptr);
+  box->ReplaceText("gone");
+  box->selectAll();
+  const SelectionOnDemand ofAGoneBox(*box);
+  EXPECT_EQ(ofAGoneBox.text(), QStringLiteral("gone"));
+  box.reset();
+  EXPECT_EQ(ofAGoneBox.text(), QString());
 }
 
 TEST_F(WindowTest, AnEmptyOutputHasNothingToSelect) {
