@@ -57,7 +57,7 @@ char* WriteGroupsBefore(char* end, std::string_view digits, char separator) {
 // Writes `digits` led by zeros to `count` digits, grouped, so that they end at `end`; returns
 // where they start. The result never starts with a separator. `digits` may lie in the bytes
 // written as long as they end no later than `end`: each group is read before it is written
-// over, from the right. Whole groups move at once, about one instruction a digit.
+// over, from the right.
 char* WriteGroupedDigitsBefore(char* end, std::string_view digits, std::size_t count,
                                const DigitGrouping& grouping);
 

@@ -1,6 +1,6 @@
 #include "gen/format/fixed_point.h"
 
-#include <algorithm>
+#include "gen/format/rounding.h"
 
 namespace kolvane {
 
@@ -8,23 +8,17 @@ namespace {
 
 // Adds one to the last digit of `digits`, carrying; "99" becomes "100".
 void IncrementDigits(std::string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return;
-    }
-    digits[i] = '0';
+  if (IncrementDigitsBefore(digits.data(), digits.data() + digits.size())) {
+    digits.insert(digits.begin(), '1');
   }
-  digits.insert(digits.begin(), '1');
 }
 
-// Half away from zero: on the magnitude, a first dropped digit of 5 or more rounds up.
 void RoundToPlaces(FixedDigits& digits, std::size_t places) {
   if (digits.fraction.size() <= places) {
     digits.fraction.append(places - digits.fraction.size(), '0');
     return;
   }
-  const bool roundUp = digits.fraction[places] >= '5';
+  const bool roundUp = RoundsUp(digits.fraction, places);
   digits.fraction.resize(places);
   if (!roundUp) return;
   digits.integer += digits.fraction;
@@ -42,13 +36,9 @@ void StripLeadingZeros(std::string& digits) {
 }  // namespace
 
 void WriteFixedDigits(FixedDigits& digits, std::string_view integerDigits,
-                      std::string_view fractionDigits, std::size_t shift,
-                      std::optional<std::size_t> places) {
-  const std::size_t movedDigits = std::min(shift, fractionDigits.size());
+                      std::string_view fractionDigits, std::optional<std::size_t> places) {
   digits.integer.assign(integerDigits);
-  digits.integer.append(fractionDigits.substr(0, movedDigits));
-  digits.integer.append(shift - movedDigits, '0');
-  digits.fraction.assign(fractionDigits.substr(movedDigits));
+  digits.fraction.assign(fractionDigits);
   if (places) RoundToPlaces(digits, *places);
   StripLeadingZeros(digits.integer);
 }

@@ -14,12 +14,10 @@ struct FixedDigits {
   std::string fraction;
 };
 
-// Sets `digits` to integerDigits.fractionDigits times 10^shift, rounded half away from zero to
-// `places` fraction digits, or exact with every written fraction digit kept when `places` is
-// nothing. Reuses the memory `digits` holds, so that one FixedDigits kept from value to value
-// stops allocating.
+// Sets `digits` to integerDigits.fractionDigits rounded as rounding.h says to `places` fraction
+// digits, or exact with every written fraction digit kept when `places` is nothing. Reuses the
+// memory `digits` holds, so that one FixedDigits kept from value to value stops allocating.
 void WriteFixedDigits(FixedDigits& digits, std::string_view integerDigits,
-                      std::string_view fractionDigits, std::size_t shift,
-                      std::optional<std::size_t> places);
+                      std::string_view fractionDigits, std::optional<std::size_t> places);
 
 }  // namespace kolvane

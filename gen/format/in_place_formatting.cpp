@@ -6,9 +6,10 @@
 
 #include "gen/format/digit_grouping.h"
 #include "gen/format/padding.h"
+#include "gen/format/percent_scaling.h"
 #include "gen/format/radix_digits.h"
+#include "gen/format/rounding.h"
 #include "gen/format/whole_value_writing.h"
-#include "gen/text/digit.h"
 #include "gen/text/number_parts.h"
 
 namespace kolvane {
@@ -66,7 +67,7 @@ std::optional<DecimalDigits> DecimalDigitsOf(const char* text, const NumberParts
       return digits;
     }
     digits.keptFraction = places;
-    digits.roundUp = number.fraction[places] >= '5';
+    digits.roundUp = RoundsUp(number.fraction, places);
     if (digits.roundUp && IsAll(number.fraction.substr(0, places), '9') && IsAll(integer, '9')) {
       return std::nullopt;
     }
@@ -86,23 +87,11 @@ char* WriteZeros(char* at, const DecimalDigits& digits) {
   return Fill(at, '0', digits.zeros);
 }
 
-// Adds one to the digits that end at `end`, passing over the point and separators.
-void IncrementDigitsBefore(char* end) {
-  for (char* at = end - 1;; --at) {
-    if (*at == '9') {
-      *at = '0';
-    } else if (*at >= '0' && *at <= '8') {
-      ++*at;
-      return;
-    }
-  }
-}
-
-// Ends the value after the kept digits that end at `at`: its zeros, the rounding up, then the
-// "%"; returns where it ends.
-char* FinishDigits(char* at, const DecimalDigits& digits) {
+// Ends the value that starts at `value` after the kept digits that end at `at`: its zeros, the
+// rounding up, then the "%"; returns where it ends.
+char* FinishDigits(char* value, char* at, const DecimalDigits& digits) {
   char* end = WriteZeros(at, digits);
-  if (digits.roundUp) IncrementDigitsBefore(end);
+  if (digits.roundUp) IncrementDigitsBefore(value, end);
   if (digits.percent) *end++ = '%';
   return end;
 }
@@ -138,7 +127,7 @@ void RewriteWhereTheyStand(std::string& out, std::size_t valueStart, const Decim
     if (fractionBlock > 0) std::memmove(integerEnd, integer + digits.integerLength, fractionBlock);
     WriteIntegerBefore(integerEnd, integer, digits.integerLength, grouping);
   }
-  FinishDigits(integerEnd + fractionBlock, digits);
+  FinishDigits(value, integerEnd + fractionBlock, digits);
   CutTo(out, valueStart, length);
 }
 
@@ -197,37 +186,6 @@ bool IsAlreadyFormatted(const char* text, std::size_t textLength, const NumberPa
   }
 }
 
-// Multiplies the number text `out` holds from `valueStart` on by 100 where it stands: the point
-// moves two digits right, zeros standing in for missing digits, and the zeros it leaves before
-// the integer digits go.
-void ScaleByHundredInPlace(std::string& out, const NumberParts& number) {
-  const auto integerAt = static_cast<std::size_t>(number.integer.data() - out.data());
-  char* const point = out.data() + integerAt + number.integer.size();
-  switch (number.fraction.size()) {
-    case 0:
-      out.append("00");
-      break;
-    case 1:
-      point[0] = point[1];
-      point[1] = '0';
-      break;
-    case 2:
-      point[0] = point[1];
-      point[1] = point[2];
-      out.pop_back();
-      break;
-    default:
-      point[0] = point[1];
-      point[1] = point[2];
-      point[2] = '.';
-  }
-  std::size_t zeros = 0;
-  while (out[integerAt + zeros] == '0' && IsDigit(out[integerAt + zeros + 1])) {
-    ++zeros;
-  }
-  if (zeros > 0) out.erase(integerAt, zeros);
-}
-
 }  // namespace
 
 // The text is kept aside, so that a value left to the general way is handed back unchanged.
@@ -272,7 +230,7 @@ bool RewriteDecimalInPlace(std::string& out, std::size_t valueStart, const Numbe
   const char fill = format.fill[0];
   GrowTo(out, valueStart, length);
   char* const value = out.data() + valueStart;
-  char* const end = FinishDigits(MoveDigits(value, digits, integerTo, grouping), digits);
+  char* const end = FinishDigits(value, MoveDigits(value, digits, integerTo, grouping), digits);
   Fill(end, fill, padding.after);
   WriteLead(value, digits.sign, "", padding, fill);
   CutTo(out, valueStart, length);

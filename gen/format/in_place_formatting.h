@@ -7,11 +7,10 @@
 
 namespace kolvane {
 
-// Rewrites the number text `out` holds from `valueStart` on in `format`, where it stands: the
-// digits move at most once, in one block or group by group, and only the characters around
-// them are written. For a short value, about 100 instructions when the text is already its
-// result (most values under "03"), up to about 250 in a base with fill or as a percentage: a
-// fifth to a half less than building the result piece by piece.
+// Rewrites the number text `out` ends with, from `valueStart` on, in `format`, where it stands,
+// giving the bytes FormatTrailingNumberGenerally (number_formatting.h) gives: the digits move
+// at most once, in one block or group by group, and only the characters around them are
+// written.
 //
 // Covers the formats and values nearly every line has: a one-byte fill; decimal digits and
 // percentages, grouped or not, without zeros in groups; whole values below 10^18 in a base.

@@ -6,7 +6,9 @@
 #include "gen/format/digit_grouping.h"
 #include "gen/format/fixed_point.h"
 #include "gen/format/padding.h"
+#include "gen/format/percent_scaling.h"
 #include "gen/format/radix_digits.h"
+#include "gen/format/rounding.h"
 #include "gen/text/error_text.h"
 #include "gen/text/number_parts.h"
 
@@ -21,7 +23,7 @@ bool IsZeros(std::string_view digits) {
 // A number cut into what padding goes around: sign and prefix, the integer digits (grouped
 // later) and what follows them. Views into the number text or into FormattingBuffers.
 struct NumberPieces {
-  std::string_view sign;
+  char sign = '\0';  // none
   std::string_view prefix;
   std::string_view integer;
   std::string_view tail;
@@ -46,12 +48,6 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
   return first == std::string_view::npos ? "0" : digits.substr(first);
 }
 
-std::string_view SignText(bool negative, FormatSign sign) {
-  if (negative) return "-";
-  if (sign == FormatSign::Always) return "+";
-  return sign == FormatSign::SpaceForPositive ? " " : "";
-}
-
 // As an int: a zero has no sign, and only a value without a fraction, and in a base only one
 // of at most kMaxDecimalDigitsInBase digits, has digits.
 std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberFormat& format,
@@ -59,7 +55,7 @@ std::optional<NumberPieces> WholePieces(const NumberParts& number, const NumberF
   if (!IsZeros(number.fraction)) return std::nullopt;
   NumberPieces pieces;
   pieces.integer = WithoutLeadingZeros(number.integer);
-  pieces.sign = SignText(number.negative && pieces.integer != "0", format.sign);
+  pieces.sign = SignOf(number.negative && pieces.integer != "0", format.sign);
   if (format.basePrefix) pieces.prefix = BasePrefix(format.type);
   if (format.type == FormatType::Decimal) return pieces;
   const int bits = BitsPerDigit(format.type);
@@ -85,13 +81,13 @@ std::string_view WrittenTail(const NumberParts& number) {
 // As a Decimal: the sign is the written one, "-0" included.
 NumberPieces FractionPieces(const NumberParts& number, const NumberFormat& format) {
   NumberPieces pieces;
-  pieces.sign = SignText(number.negative, format.sign);
+  pieces.sign = SignOf(number.negative, format.sign);
   // Digits that need no zero added, no digit moved and no rounding up are the number
   // text's own.
   if (format.type != FormatType::Percent) {
     const std::size_t places = format.precision.value_or(number.fraction.size());
     const std::size_t written = number.fraction.size();
-    if (written == places || (written > places && number.fraction[places] < '5')) {
+    if (written >= places && !RoundsUp(number.fraction, places)) {
       pieces.integer = WithoutLeadingZeros(number.integer);
       pieces.tail = WrittenTail(number).substr(0, places == 0 ? 0 : places + 1);
       return pieces;
@@ -99,8 +95,7 @@ NumberPieces FractionPieces(const NumberParts& number, const NumberFormat& forma
   }
   const bool percent = format.type == FormatType::Percent;
   FormattingBuffers& buffers = Buffers();
-  WriteFixedDigits(buffers.fixed, number.integer, number.fraction, percent ? 2 : 0,
-                   format.precision);
+  WriteFixedDigits(buffers.fixed, number.integer, number.fraction, format.precision);
   pieces.integer = buffers.fixed.integer;
   buffers.tail.clear();
   if (!buffers.fixed.fraction.empty()) buffers.tail.append(".").append(buffers.fixed.fraction);
@@ -112,6 +107,10 @@ NumberPieces FractionPieces(const NumberParts& number, const NumberFormat& forma
 // Appending nothing still costs a call, and most values have no sign, prefix, tail or fill.
 void AppendIfAny(std::string& out, std::string_view text) {
   if (!text.empty()) out.append(text);
+}
+
+void AppendSign(std::string& out, char sign) {
+  if (sign != '\0') out += sign;
 }
 
 void AppendFillCharacters(std::string& out, const NumberFormat& format, std::size_t count) {
@@ -129,9 +128,10 @@ void AppendFill(std::string& out, const NumberFormat& format, std::size_t count)
 
 void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberFormat& format) {
   const DigitGrouping grouping = GroupingOf(format);
-  const std::size_t around = pieces.sign.size() + pieces.prefix.size() + pieces.tail.size();
+  const std::size_t around =
+      (pieces.sign != '\0' ? 1 : 0) + pieces.prefix.size() + pieces.tail.size();
   if (format.groupedZeroPadding) {
-    AppendIfAny(out, pieces.sign);
+    AppendSign(out, pieces.sign);
     AppendIfAny(out, pieces.prefix);
     const std::size_t minWidth = format.width > around ? format.width - around : 0;
     AppendGroupedDigits(out, pieces.integer, grouping, minWidth);
@@ -142,7 +142,7 @@ void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberForm
   const Padding padding =
       SplitPadding(format.align, format.width > length ? format.width - length : 0);
   AppendFill(out, format, padding.before);
-  AppendIfAny(out, pieces.sign);
+  AppendSign(out, pieces.sign);
   AppendIfAny(out, pieces.prefix);
   AppendFill(out, format, padding.afterSign);
   AppendGroupedDigits(out, pieces.integer, grouping, 0);
@@ -151,9 +151,14 @@ void AppendPadded(std::string& out, const NumberPieces& pieces, const NumberForm
 }
 
 // Any value in any format, appended piece by piece: the way for what FormatInPlace leaves.
-void AppendFormattedGenerally(std::string& out, const std::string& numberText,
+// Under "%" `numberText` is first scaled where it stands.
+void AppendFormattedGenerally(std::string& out, std::string& numberText,
                               const NumberFormat& format) {
-  const std::optional<NumberParts> number = ReadNumberParts(numberText, 0);
+  std::optional<NumberParts> number = ReadNumberParts(numberText, 0);
+  if (number && format.type == FormatType::Percent) {
+    ScaleByHundredInPlace(numberText, *number);
+    number = ReadNumberParts(numberText, 0);
+  }
   if (!number) {
     out += kErrorText;
     return;

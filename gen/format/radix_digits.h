@@ -16,8 +16,7 @@ inline constexpr std::size_t kMaxDecimalDigitsInBase = 100000;
 // Appends the whole number written in `decimalDigits` (leading zeros allowed, at least one
 // digit) in base 2^bitsPerDigit, bitsPerDigit being 1, 3 or 4, without leading zeros; "0" for
 // zero.
-// Quadratic in the length, but with few machine operations per digit pair: about 11 ms for
-// kMaxDecimalDigitsInBase digits.
+// Quadratic in the length, which kMaxDecimalDigitsInBase bounds.
 void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
                              bool upperCase);
 

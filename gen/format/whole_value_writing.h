@@ -11,7 +11,7 @@ namespace kolvane {
 // Writes the whole number `value` in `format` over what `out` holds from `valueStart` on, which
 // it does not read: a caller that knows the value as an integer (the counter, what the
 // evaluator computed in 64 bits, or a value read from its text) skips writing and reading back
-// digits. About 100 to 250 instructions for a short value, the most in a base with padding.
+// digits. The bytes are those FormatNumberText (number_formatting.h) gives for the value's text.
 //
 // Covers every type but "%", with a one-byte fill; not zero padding that continues the digit
 // groups. False, with `out` untouched, for those.

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "eval/decimal/decimal.h"
+#include "format/format_reference.h"
+#include "gen/format/in_place_formatting.h"
 #include "gen/format/number_format.h"
 #include "gen/format/radix_digits.h"
 
@@ -17,6 +23,113 @@ namespace {
 std::string Formatted(std::string_view value, std::string_view formatText) {
   const std::optional<NumberFormat> format = ParseNumberFormat(formatText);
   return format ? FormatNumberText(value, *format) : "ERR";
+}
+
+// One way a value can reach the writer: `offered` says whether a value comes this way in
+// `format` at all, by the route's contract; `write` writes `value` in `format` over the text
+// `out` holds from `valueStart` on and says whether it took it. A route that declines must
+// leave `out` as it was, for the general writer to answer.
+struct Route {
+  std::string_view name;
+  bool (*offered)(std::string_view value, const NumberFormat& format);
+  bool (*write)(std::string& out, std::size_t valueStart, std::string_view value,
+                const NumberFormat& format);
+};
+
+// The value as an int64 when its text is an int64's own: not "+5", "007" or "-0".
+std::optional<std::int64_t> AsInteger(std::string_view value) {
+  std::int64_t integer = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), integer);
+  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  if (std::to_string(integer) != value) return std::nullopt;
+  return integer;
+}
+
+bool InBase(const NumberFormat& format) {
+  return format.IsWholeType() && format.type != FormatType::Decimal;
+}
+
+// What the in-place routes leave to others: fills of more than a byte, and zeros that
+// continue the digit groups.
+bool InPlaceFormat(const NumberFormat& format) {
+  return format.fill.size() == 1 && !(format.groupSeparator != '\0' && format.groupedZeroPadding);
+}
+
+bool Always(std::string_view, const NumberFormat&) {
+  return true;
+}
+
+const Route kRoutes[] = {
+    {"FormatTrailingNumber", Always,
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       FormatTrailingNumber(out, valueStart, format);
+       return true;
+     }},
+    {"FormatTrailingNumberGenerally", Always,
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       FormatTrailingNumberGenerally(out, valueStart, format);
+       return true;
+     }},
+    {"WriteWholeValue",
+     [](std::string_view value, const NumberFormat&) { return AsInteger(value).has_value(); },
+     [](std::string& out, std::size_t valueStart, std::string_view value,
+        const NumberFormat& format) {
+       return WriteWholeValue(out, valueStart, *AsInteger(value), format);
+     }},
+    {"RewriteInBaseInPlace",
+     [](std::string_view, const NumberFormat& format) { return InBase(format); },
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       return RewriteInBaseInPlace(out, valueStart, format);
+     }},
+    {"GroupWholeInPlace",
+     [](std::string_view, const NumberFormat& format) {
+       return format.groupSeparator != '\0' && format.width == 0 &&
+              format.sign == FormatSign::NegativeOnly && format.type == FormatType::Exact;
+     },
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       return GroupWholeInPlace(out, valueStart, format.groupSeparator);
+     }},
+    {"RewriteDecimalInPlace",
+     [](std::string_view, const NumberFormat& format) {
+       return InPlaceFormat(format) && !InBase(format) && format.type != FormatType::Percent;
+     },
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       return RewriteDecimalInPlace(out, valueStart, format);
+     }},
+    {"RewritePercentInPlace",
+     [](std::string_view, const NumberFormat& format) {
+       return InPlaceFormat(format) && format.type == FormatType::Percent;
+     },
+     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
+       return RewritePercentInPlace(out, valueStart, format);
+     }},
+};
+
+// Text the line already holds before the value, which every route must keep.
+constexpr std::string_view kBefore = "line 12 holds ";
+
+// Pushes `value` through every route offered it, and through FormatNumberText; returns the
+// routes that took it. Each must give `expected` after the text before it, or decline and
+// leave the buffer as it was.
+std::vector<std::string_view> CheckEveryRoute(std::string_view value, const NumberFormat& format,
+                                              std::string_view expected,
+                                              std::string_view formatText) {
+  std::vector<std::string_view> taken;
+  const std::string given = std::string(kBefore) + std::string(value);
+  for (const Route& route : kRoutes) {
+    if (!route.offered(value, format)) continue;
+    std::string out = given;
+    if (route.write(out, kBefore.size(), value, format)) {
+      taken.push_back(route.name);
+      EXPECT_EQ(out, std::string(kBefore) + std::string(expected))
+          << route.name << ": " << value << " with " << formatText;
+    } else {
+      EXPECT_EQ(out, given) << route.name << " declined but wrote: " << value << " with "
+                            << formatText;
+    }
+  }
+  EXPECT_EQ(FormatNumberText(value, format), expected) << value << " with " << formatText;
+  return taken;
 }
 
 struct Row {
@@ -93,6 +206,9 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
       {"-1234.5", ",.1f", "-1,234.5"},
       {"999.5", ",.0f", "1,000"},
       {"123", ",", "123"},
+      {"1234", ",", "1,234"},
+      {"-1234", "_", "-1_234"},
+      {"10", ">4", "  10"},
       {"1234567", "_d", "1_234_567"},
       {"65535", "_x", "ffff"},
       {"65536", "_x", "1_0000"},
@@ -152,58 +268,118 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
       {".5", "f", "ERR"},
       {"", "", "ERR"},
   };
+  std::set<std::string_view> taken;
   for (const Row& row : rows) {
-    EXPECT_EQ(Formatted(row.value, row.format), row.expected)
-        << row.value << " with " << row.format;
+    const std::optional<NumberFormat> format = ParseNumberFormat(row.format);
+    if (!format) {
+      EXPECT_EQ(row.expected, "ERR") << row.format << " is read as a format";
+      continue;
+    }
+    EXPECT_EQ(ReferenceFormat(row.value, *format), row.expected)
+        << "reference: " << row.value << " with " << row.format;
+    for (const std::string_view name :
+         CheckEveryRoute(row.value, *format, row.expected, row.format)) {
+      taken.insert(name);
+    }
   }
+  // A route that no row reaches would be checked by nothing.
+  for (const Route& route : kRoutes) EXPECT_TRUE(taken.contains(route.name)) << route.name;
 }
 
-// Values are rewritten where they stand in a buffer that already holds other text: that text
-// must stay, and each value must come out as it does alone, whether it grows, shrinks, moves
-// or stays put, and whichever way writes it.
-TEST(NumberFormattingTest, RewritesAValueAfterWhatTheBufferHolds) {
-  const std::string_view formats[] = {"03",  ">9",  "<9",   "^9",  "*=+9",       ",",     "012,",
-                                      ".2f", ".0f", ",.3f", "d",   "x",          "#010x", "_x",
-                                      "o",   "b",   "X",    ".1%", "\xA1\xA1>6", "05"};
-  const std::string_view values[] = {"7",  "-7",      "1234567", "-0.125", "9.995",   "99.5", "0",
-                                     "-0", "255.000", "+42",     "007",    "12.3456", "ERR"};
-  const std::string before = "line 12 holds ";
+// Each value grows, shrinks, moves or stays put where it stands, in each format.
+TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceAcrossFormatsAndValues) {
+  const std::string_view formats[] = {
+      "",    "03",   ">9",     "<9", "^9",  "*=+9",       ",",      "_",  "012,", ".2f",
+      ".0f", ",.3f", "d",      " d", "_d",  "x",          "#010x",  "_x", "#_b",  "o",
+      "b",   "X",    "#=12_X", "%",  ".1%", "\xA1\xA1>6", "#012_x", "05", "+.2%"};
+  const std::string_view values[] = {"7",
+                                     "-7",
+                                     "1234567",
+                                     "-0.125",
+                                     "9.995",
+                                     "99.5",
+                                     "0",
+                                     "-0",
+                                     "255.000",
+                                     "+42",
+                                     "007",
+                                     "12.3456",
+                                     "ERR",
+                                     "65536",
+                                     "-255",
+                                     "-999999999",
+                                     "9223372036854775807",
+                                     "-9223372036854775808",
+                                     "999999999999999999",
+                                     "1000000000000000000000"};
   for (const std::string_view formatText : formats) {
     const NumberFormat format = *ParseNumberFormat(formatText);
     for (const std::string_view value : values) {
-      const std::string alone = FormatNumberText(value, format);
-      std::string appended = before;
-      AppendFormattedNumber(appended, value, format);
-      EXPECT_EQ(appended, before + alone) << value << " with " << formatText;
-      std::string trailing = before + std::string(value);
-      FormatTrailingNumber(trailing, before.size(), format);
-      EXPECT_EQ(trailing, before + alone) << value << " with " << formatText;
+      CheckEveryRoute(value, format, ReferenceFormat(value, format), formatText);
     }
   }
 }
 
-// A value known as an integer is written from it over whatever the buffer holds after
-// `valueStart`, and must come out as its text does.
-TEST(NumberFormattingTest, WritesAWholeValueFromItsInteger) {
-  const std::string_view formats[] = {"",  "03",    ">9",  "<9",   "^9", "*=+9", ",",
-                                      "_", ".2f",   ".0f", ",.3f", "d",  " d",   "_d",
-                                      "x", "#010x", "_x",  "#_b",  "o",  "X",    "#=12_X"};
-  // Left to the text: "%", a fill of more than one byte, zeros continuing the groups.
-  const std::string_view leftToText[] = {"%", ".1%", "\xA1\xA1>6", "012,", "#012_x"};
-  const std::int64_t values[] = {0, 7, -7, 1234567, -255, 65536, INT64_MAX, INT64_MIN, -999999999};
-  const std::string before = "line 12 holds ";
-  for (const std::int64_t value : values) {
-    const std::string text = std::to_string(value);
-    for (const std::string_view formatText : formats) {
-      const NumberFormat format = *ParseNumberFormat(formatText);
-      std::string written = before + "what was there";
-      ASSERT_TRUE(WriteWholeValue(written, before.size(), value, format)) << formatText;
-      EXPECT_EQ(written, before + FormatNumberText(text, format)) << text << " with " << formatText;
-    }
-    for (const std::string_view formatText : leftToText) {
-      std::string written = before + text;
-      EXPECT_FALSE(WriteWholeValue(written, before.size(), value, *ParseNumberFormat(formatText)));
-      EXPECT_EQ(written, before + text);
+// Values and formats drawn as the Python comparison draws them.
+std::string GeneratedValue(std::mt19937& random, bool whole) {
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  const auto pick = [&random](std::string_view choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+  };
+  if (chance(0.03)) return "ERR";
+  std::string value;
+  if (chance(0.5)) value += pick("-+");
+  const std::size_t lengths[] = {1, 1, 2, 4, 8, 18, 25};
+  const std::size_t length = lengths[std::uniform_int_distribution<std::size_t>(0, 6)(random)];
+  std::string integer;
+  for (std::size_t i = 0; i < length; ++i) integer += pick("0123456789");
+  if (chance(0.5)) {
+    const std::size_t first = integer.find_first_not_of('0');
+    integer = first == std::string::npos ? "0" : integer.substr(first);
+  }
+  value += integer;
+  if (chance(0.5)) return value;
+  value += '.';
+  const std::size_t places = std::uniform_int_distribution<std::size_t>(1, 12)(random);
+  for (std::size_t i = 0; i < places; ++i) {
+    value += whole ? '0' : pick(chance(0.5) ? "05499" : "0123456789");
+  }
+  return value;
+}
+
+std::string GeneratedFormat(std::mt19937& random) {
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  const auto pick = [&random](std::string_view choices) {
+    return std::string(
+        1, choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)]);
+  };
+  const std::string_view fills[] = {"*", "0", " ", "x", "\xA1\xA1", "\x81\x30\x81\x30"};
+  std::string format;
+  if (chance(0.4)) {
+    if (chance(0.6)) format += fills[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
+    format += pick("<>=^");
+  }
+  if (chance(0.3)) format += pick("-+ ");
+  if (chance(0.2)) format += '#';
+  if (chance(0.25)) format += '0';
+  if (chance(0.5)) format += std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
+  if (chance(0.3)) format += pick(",_");
+  if (chance(0.4))
+    format += "." + std::to_string(std::uniform_int_distribution<int>(0, 12)(random));
+  if (chance(0.9)) format += pick("f%dxXob");
+  return format;
+}
+
+TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceOnGeneratedCases) {
+  std::mt19937 random(23);
+  int checked = 0;
+  while (checked < 30000) {
+    const std::string formatText = GeneratedFormat(random);
+    const std::optional<NumberFormat> format = ParseNumberFormat(formatText);
+    if (!format) continue;
+    for (int i = 0; i < 10; ++i, ++checked) {
+      const std::string value = GeneratedValue(random, format->IsWholeType() && i % 2 == 0);
+      CheckEveryRoute(value, *format, ReferenceFormat(value, *format), formatText);
     }
   }
 }

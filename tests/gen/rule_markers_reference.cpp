@@ -1,7 +1,8 @@
 #include "gen/rule_markers_reference.h"
 
 #include "eval/evaluate.h"
-#include "gen/format/number_formatting.h"
+#include "format/format_reference.h"
+#include "gen/format/number_format.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
 #include "gen/text/error_text.h"
@@ -17,7 +18,7 @@ std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
       Evaluate(ReplaceSubtext(parts.expression, marker, IntegerToText(counter)));
   if (!parts.formatText) return value;
   const std::optional<NumberFormat> format = ParseNumberFormat(*parts.formatText);
-  return format ? FormatNumberText(value, *format) : std::string(kErrorText);
+  return format ? ReferenceFormat(value, *format) : std::string(kErrorText);
 }
 
 std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::string_view rule1Text,

@@ -13,7 +13,8 @@ namespace kolvane {
 // runs of generation_run.h against them.
 
 // The value of a rule for `counter`: the rule's own marker stands for the counter in the
-// expression before the rule's first colon, and a format after it writes the value.
+// expression before the rule's first colon, and a format after it writes the value, by the
+// format reference (format/format_reference.h) rather than by the writer generation uses.
 std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
                              std::int32_t counter);
 
