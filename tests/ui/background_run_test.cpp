@@ -94,6 +94,8 @@ TEST_F(BackgroundRunTest, EveryWayOfCancellingStopsAtOnceAndChangesNothing) {
   } ways[] = {
       {"取消", true, [] { ClickCancel(*VisibleProgressBox()); }},
       {"the box's close button", true, [] { VisibleProgressBox()->close(); }},
+      {"Esc while the box shows", true,
+       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
       {"Esc before the box shows", false,
        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
   };
