@@ -154,7 +154,9 @@ x_session_type '2'
 x_session_keys shift+Tab shift+Tab shift+Tab  # 原始
 x_session_type 'z'
 x_session_keys Tab space
-# An Esc just after a run is taken as meant for the run; a second later Esc closes.
+# An Esc just after a run is taken as meant for the run; a second later Esc closes. The
+# pause lets the one-line run end first, also in a sanitizer build, well inside the second.
+sleep 0.5
 x_session_keys Escape
 sleep 0.3
 kill -0 "$KOLVANE_PID" 2>/dev/null || fail "an Esc just after a run closed the window"
