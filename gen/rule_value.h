@@ -18,10 +18,12 @@ enum class RuleEvaluation { Direct, RewritingOnly };
 inline void AppendRuleValue(std::string& out, std::string_view expression, const FormatPlan& format,
                             RuleEvaluation evaluation = RuleEvaluation::Direct) {
   const std::size_t valueStart = out.size();
-  if (evaluation == RuleEvaluation::Direct) {
-    AppendEvaluation(out, expression);
-  } else {
-    out.append(EvaluateByRewriting(expression));
+  if (format.ReadsValues()) {
+    if (evaluation == RuleEvaluation::Direct) {
+      AppendEvaluation(out, expression);
+    } else {
+      out.append(EvaluateByRewriting(expression));
+    }
   }
   format.RewriteTrailing(out, valueStart);
 }

@@ -28,12 +28,15 @@ class FormatPlan {
   // `formatText` is what follows the rule's colon; nothing for a rule without one.
   explicit FormatPlan(std::optional<std::string_view> formatText);
 
-  // Whether AppendWhole may be given a value: only a number format is written from integers.
+  // Whether a value written from an integer saves anything: a number format's does.
   bool TakesWholeValues() const { return kind_ == Kind::Number; }
+  // Whether what is written depends on the value: not for a format that does not parse,
+  // whose values a caller need not compute.
+  bool ReadsValues() const { return kind_ != Kind::Error; }
   // The fill a number format pads with, one character; empty for the other kinds.
   std::string_view Fill() const { return kind_ == Kind::Number ? fill_ : std::string_view(); }
 
-  // Appends `value`, which TakesWholeValues allows, in the format.
+  // Appends `value` in the format.
   void AppendWhole(std::string& out, std::int64_t value) const;
   // Rewrites the value that `out` holds from `valueStart` to its end, a number text as
   // Evaluate writes it or "ERR", in the format. Inline: a value without a format costs a test.

@@ -17,8 +17,8 @@
 namespace kolvane {
 namespace {
 
-// `value` written in the format `formatText` from its text.
-std::string Formatted(std::string_view value, std::string_view formatText) {
+// `value` written from its text in the format `formatText`, nothing for a rule without one.
+std::string Formatted(std::string_view value, std::optional<std::string_view> formatText) {
   std::string out(value);
   FormatPlan(formatText).RewriteTrailing(out, 0);
   return out;
@@ -39,9 +39,11 @@ constexpr std::string_view kBefore = "line 12 holds ";
 // Writes `value` in `formatText` every way a value can arrive: as a number text alone, as
 // one after text the line already holds, and as a 64-bit integer when it is one, after that
 // text too. Each must give `expected`.
-void CheckEveryWay(std::string_view value, std::string_view formatText, std::string_view expected) {
+void CheckEveryWay(std::string_view value, std::optional<std::string_view> formatText,
+                   std::string_view expected) {
   const FormatPlan plan(formatText);
-  const std::string context = std::string(value) + " with " + std::string(formatText);
+  const std::string context =
+      std::string(value) + " with " + std::string(formatText.value_or("no format"));
   EXPECT_EQ(Formatted(value, formatText), expected) << "as a text: " << context;
   std::string line = std::string(kBefore) + std::string(value);
   plan.RewriteTrailing(line, kBefore.size());
@@ -297,6 +299,24 @@ TEST(NumberFormattingTest, EveryWayMatchesTheReferenceOnGeneratedCases) {
       CheckEveryWay(value, formatText, ReferenceFormat(value, *format));
     }
   }
+}
+
+// A rule without a format keeps its value as evaluated; a format that does not parse writes
+// "ERR" for every value, whichever way it comes.
+TEST(NumberFormattingTest, PlansWithoutANumberFormat) {
+  const struct {
+    std::optional<std::string_view> format;
+    std::string_view value;
+    std::string_view expected;
+  } rows[] = {
+      {std::nullopt, "-007.50", "-007.50"},
+      {std::nullopt, "ERR", "ERR"},
+      {std::nullopt, "-5", "-5"},
+      {"q", "5", "ERR"},
+      {"q", "ERR", "ERR"},
+      {"", "-007.50", "-7.50"},
+  };
+  for (const auto& [formatText, value, expected] : rows) CheckEveryWay(value, formatText, expected);
 }
 
 TEST(NumberFormattingTest, TakesWidthAndPrecisionUpToTheirBound) {
