@@ -36,7 +36,7 @@ class FormatPlan {
   // The fill a number format pads with, one character; empty for the other kinds.
   std::string_view Fill() const { return kind_ == Kind::Number ? fill_ : std::string_view(); }
 
-  // Appends `value` in the format.
+  // Appends `value` in the format: the bytes RewriteTrailing gives for its text.
   void AppendWhole(std::string& out, std::int64_t value) const;
   // Rewrites the value that `out` holds from `valueStart` to its end, a number text as
   // Evaluate writes it or "ERR", in the format. Inline: a value without a format costs a test.
