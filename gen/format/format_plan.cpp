@@ -53,17 +53,26 @@ struct DecimalDigits {
   std::size_t fractionLength;
 };
 
-// The digits copied into Scratch() with the point moved `shift` places right, zeros standing
-// in for missing digits; the zeros left before the integer digits go.
-DecimalDigits GatherDigits(std::string_view integer, std::string_view fraction, std::size_t shift) {
+// The digits copied with the point moved `shift` places right, zeros standing in for missing
+// digits, into `local` when they fit, as nearly every value's do, else into Scratch(); the
+// zeros left before the integer digits go.
+template <std::size_t kLocalSize>
+DecimalDigits GatherDigits(std::string_view integer, std::string_view fraction, std::size_t shift,
+                           char (&local)[kLocalSize]) {
   const std::size_t fractionTaken = std::max(fraction.size(), shift);
-  std::string& scratch = Scratch();
-  scratch.resize(1 + integer.size() + fractionTaken);
-  DecimalDigits digits{scratch.data() + 1, integer.size() + shift, fractionTaken - shift};
+  const std::size_t size = 1 + integer.size() + fractionTaken;
+  char* room = local;
+  if (size > kLocalSize) {
+    Scratch().resize(size);
+    room = Scratch().data();
+  }
+  DecimalDigits digits{room + 1, integer.size() + shift, fractionTaken - shift};
   std::memcpy(digits.begin, integer.data(), integer.size());
   char* const fractionAt = digits.begin + integer.size();
   if (!fraction.empty()) std::memcpy(fractionAt, fraction.data(), fraction.size());
-  std::memset(fractionAt + fraction.size(), '0', fractionTaken - fraction.size());
+  if (fractionTaken > fraction.size()) {
+    std::memset(fractionAt + fraction.size(), '0', fractionTaken - fraction.size());
+  }
   for (; digits.integerLength > 1 && digits.begin[0] == '0'; --digits.integerLength) {
     ++digits.begin;
   }
@@ -139,7 +148,7 @@ void FormatPlan::RewriteFormatted(std::string& out, std::size_t valueStart) cons
   RewriteNumberText(out, valueStart);
 }
 
-// The digits are taken out of `out` (into Scratch() or onto the stack) before it is written.
+// The digits are taken out of `out`, onto the stack or into Scratch(), before it is written.
 void FormatPlan::RewriteNumberText(std::string& out, std::size_t valueStart) const {
   const std::optional<NumberParts> number = ReadNumberParts(out, valueStart);
   if (!number || (whole_ && !IsZeros(number->fraction))) return WriteError(out, valueStart);
@@ -147,7 +156,8 @@ void FormatPlan::RewriteNumberText(std::string& out, std::size_t valueStart) con
   // Past the digit that decides the rounding, no digit changes the result.
   const std::string_view fraction =
       places_ ? number->fraction.substr(0, pointShift_ + *places_ + 1) : number->fraction;
-  DecimalDigits digits = GatherDigits(number->integer, fraction, pointShift_);
+  char local[64];
+  DecimalDigits digits = GatherDigits(number->integer, fraction, pointShift_, local);
   Pieces pieces;
   if (places_) pieces.zeros = RoundTo(digits, *places_);
   pieces.integer = {digits.begin, digits.integerLength};
@@ -208,7 +218,10 @@ void FormatPlan::WritePieces(std::string& out, std::size_t valueStart, const Pie
   WriteFill(at, padding.after);
 }
 
+// Most values have no fill on at least two of their three sides: those cost a test, not a
+// call to memset.
 char* FormatPlan::WriteFill(char* at, std::size_t count) const {
+  if (count == 0) return at;
   if (fill_.size() == 1) return std::fill_n(at, count, fill_[0]);
   for (std::size_t i = 0; i < count; ++i) at = std::copy(fill_.begin(), fill_.end(), at);
   return at;
