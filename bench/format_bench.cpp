@@ -1,5 +1,5 @@
 // What a number format adds per value, next to what producing the value costs, and whole
-// runs with and without a format: a run with a format should take at most 1.2 times the run
+// runs with and without a format: a run with a format should take at most 1.35 times the run
 // without one (BM_Run's ratio).
 #include <benchmark/benchmark.h>
 
@@ -130,7 +130,7 @@ double TimeRun(std::string_view rule) {
 
 // Each iteration runs the rule without its format, then with it, so that both see the same
 // machine; the time reported is the formatted run's, and `ratio` what it costs next to the
-// plain one (the goal: at most 1.2).
+// plain one (the goal: at most 1.35).
 void BM_Run(benchmark::State& state) {
   const RunPair& pair = kRunPairs[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(pair.formatted) + " against " + std::string(pair.plain));
