@@ -8,10 +8,10 @@
 #include "cli/commands.h"
 #include "cli/io_failure.h"
 #include "cli/stdout_sink.h"
-#include "eval/evaluate.h"
-#include "gen/format/number_format.h"
-#include "gen/format/number_formatting.h"
+#include "gen/format/format_plan.h"
 #include "gen/format/rule_format_split.h"
+#include "gen/rule_value.h"
+#include "gen/text/error_text.h"
 
 namespace kolvane::cli {
 namespace {
@@ -24,9 +24,9 @@ int ReportWriteFailure(const StdoutSink& sink) {
 // rule's would be.
 std::string FormattedValue(std::string_view engineText) {
   const RuleParts parts = SplitRuleFormat(engineText);
-  if (!parts.formatText) return Evaluate(engineText);
-  const auto format = ParseNumberFormat(*parts.formatText);
-  return format ? FormatNumberText(Evaluate(parts.expression), *format) : std::string(kErrorText);
+  std::string value;
+  AppendRuleValue(value, parts.expression, FormatPlan(parts.formatText));
+  return value;
 }
 
 // Writes the value of one expression given in the outside encoding as one line.

@@ -1,9 +1,6 @@
 #include "gen/line_plan.h"
 
 #include "eval/evaluate.h"
-#include "gen/format/number_formatting.h"
-#include "gen/format/rule_format_split.h"
-#include "gen/format/whole_value_writing.h"
 #include "gen/markers.h"
 #include "gen/text/replace_subtext.h"
 
@@ -75,20 +72,18 @@ bool LinePlan::WriteLine(const std::array<std::string_view, 3>& values, LineWrit
 }
 
 RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation)
-    : evaluation_(evaluation) {
-  const RuleParts parts = SplitRuleFormat(ruleText);
-  pieces_ = SplitAtOccurrences(parts.expression, marker);
+    : RulePlan(SplitRuleFormat(ruleText), marker, evaluation) {}
+
+RulePlan::RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation)
+    : pieces_(SplitAtOccurrences(parts.expression, marker)),
+      evaluation_(evaluation),
+      format_(parts.formatText) {
   counterOnly_ = pieces_.size() == 2 && pieces_[0].empty() && pieces_[1].empty();
-  if (parts.formatText) {
-    hasFormat_ = true;
-    format_ = ParseNumberFormat(*parts.formatText);
-  }
-  formatsWholeValues_ =
-      evaluation == RuleEvaluation::Direct && format_ && CanWriteWholeValues(*format_);
+  writesWholeValues_ = evaluation == RuleEvaluation::Direct && format_.TakesWholeValues();
 }
 
 bool RulePlan::MayWriteMarkerCharacters() const {
-  return format_ && (format_->fill == "_" || format_->fill == "|");
+  return format_.Fill() == "_" || format_.Fill() == "|";
 }
 
 void RulePlan::AppendValue(std::string& out, std::int64_t counter, std::string_view counterText) {
@@ -103,47 +98,27 @@ void RulePlan::AppendValue(std::string& out, std::int64_t counter, std::string_v
   if (pieces_.size() == 1) constantValue_ = out.substr(valueStart);
 }
 
+// A value known as an integer is written from it, with no digits written and read back; any
+// other is evaluated and written from its text.
 void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
                                 std::string_view counterText) {
-  if (!hasFormat_) {
-    AppendUnformattedValue(out, counterText);
-  } else if (!format_) {
-    out.append(kErrorText);
+  if (const std::optional<std::int64_t> whole = WholeValue(counter, counterText)) {
+    format_.AppendWhole(out, *whole);
   } else {
-    AppendFormattedValue(out, counter, counterText);
+    AppendRuleValue(out, FillExpression(counterText), format_, evaluation_);
   }
-}
-
-// A value known as an integer is written from it, with no digits written and read back; any
-// other is evaluated and formatted from its text.
-void RulePlan::AppendFormattedValue(std::string& out, std::int64_t counter,
-                                    std::string_view counterText) {
-  const std::size_t valueStart = out.size();
-  const std::optional<std::int64_t> whole = WholeValue(counter, counterText);
-  if (whole && WriteWholeValue(out, valueStart, *whole, *format_)) return;
-  AppendUnformattedValue(out, counterText);
-  FormatTrailingNumber(out, valueStart, *format_);
 }
 
 // The counter alone is its value; a rule the direct evaluator computes in 64 bits gives its
 // value without writing it.
 std::optional<std::int64_t> RulePlan::WholeValue(std::int64_t counter,
                                                  std::string_view counterText) {
-  if (!formatsWholeValues_) return std::nullopt;
+  if (!writesWholeValues_) return std::nullopt;
   if (counterOnly_) return counter;
   if (!triesWholeEvaluation_) return std::nullopt;
   const std::optional<std::int64_t> whole = EvaluateAsWhole(FillExpression(counterText));
   triesWholeEvaluation_ = whole.has_value();
   return whole;
-}
-
-void RulePlan::AppendUnformattedValue(std::string& out, std::string_view counterText) {
-  FillExpression(counterText);
-  if (evaluation_ == RuleEvaluation::Direct) {
-    AppendEvaluation(out, expression_);
-  } else {
-    out.append(EvaluateByRewriting(expression_));
-  }
 }
 
 }  // namespace kolvane

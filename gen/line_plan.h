@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "gen/format/number_format.h"
+#include "gen/format/format_plan.h"
+#include "gen/format/rule_format_split.h"
 #include "gen/line_writer.h"
+#include "gen/rule_value.h"
 
 namespace kolvane {
 
@@ -51,9 +53,6 @@ class LinePlan {
   std::array<bool, 3> uses_{};
 };
 
-// How rule values are computed: the same bytes either way, rewriting only far slower.
-enum class RuleEvaluation { Direct, RewritingOnly };
-
 // A rule with its marker cut out once, so that each line only fills in the counter. A rule
 // may end with a colon (":" or the full-width one) and a number format: the marker stands
 // for the counter before the colon only, and the value is written in the format, parsed
@@ -68,9 +67,8 @@ class RulePlan {
   bool MayWriteMarkerCharacters() const;
 
  private:
+  RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation);
   void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
-  void AppendFormattedValue(std::string& out, std::int64_t counter, std::string_view counterText);
-  void AppendUnformattedValue(std::string& out, std::string_view counterText);
   std::optional<std::int64_t> WholeValue(std::int64_t counter, std::string_view counterText);
   // The expression with the counter in it, in expression_. Inline: every value of a line
   // asks.
@@ -86,14 +84,13 @@ class RulePlan {
   std::vector<std::string_view> pieces_;
   // Whether the expression is the marker alone, whose value is the counter.
   bool counterOnly_ = false;
-  // Whether values may be formatted from integers: the format takes them, and the direct
+  // Whether values are written from integers: the format takes them, and the direct
   // evaluator computes them. Evaluated values are tried as integers until one is not.
-  bool formatsWholeValues_ = false;
+  bool writesWholeValues_ = false;
   bool triesWholeEvaluation_ = true;
   RuleEvaluation evaluation_;
-  bool hasFormat_ = false;
-  std::optional<NumberFormat> format_;  // empty for a format that does not parse
-  std::string expression_;              // reused from line to line
+  FormatPlan format_;
+  std::string expression_;  // reused from line to line
   // The value of a rule without its marker, the same on every line.
   std::optional<std::string> constantValue_;
 };

@@ -7,6 +7,21 @@ namespace kolvane {
 
 namespace {
 
+// Writes `digits` in groups of kGroupSize so that they end at `end`; returns where they start.
+// The group size known at compile time makes each group's copy a few moves.
+template <std::size_t kGroupSize>
+char* WriteGroupsBefore(char* end, std::string_view digits, char separator) {
+  if (digits.empty()) return end;
+  const std::size_t first = (digits.size() - 1) % kGroupSize + 1;
+  for (std::size_t i = digits.size(); i > first; i -= kGroupSize) {
+    end -= kGroupSize;
+    std::memcpy(end, digits.data() + i - kGroupSize, kGroupSize);
+    *--end = separator;
+  }
+  for (std::size_t i = first; i > 0; --i) *--end = digits[i - 1];
+  return end;
+}
+
 // Digit by digit from the right: rare enough not to matter.
 char* WriteZeroLedGroupsBefore(char* end, std::string_view digits, std::size_t count,
                                const DigitGrouping& grouping) {
@@ -35,24 +50,13 @@ char* WriteGroupedDigitsBefore(char* end, std::string_view digits, std::size_t c
   const std::size_t zeros = count - digits.size();
   if (grouping.groupSize == 0) {
     end -= digits.size();
-    if (end != digits.data()) std::memmove(end, digits.data(), digits.size());
+    std::memcpy(end, digits.data(), digits.size());
     if (zeros > 0) std::memset(end - zeros, '0', zeros);
     return end - zeros;
   }
   if (zeros > 0) return WriteZeroLedGroupsBefore(end, digits, count, grouping);
   return grouping.groupSize == 3 ? WriteGroupsBefore<3>(end, digits, grouping.separator)
                                  : WriteGroupsBefore<4>(end, digits, grouping.separator);
-}
-
-void AppendGroupedDigits(std::string& out, std::string_view digits, const DigitGrouping& grouping,
-                         std::size_t minWidth) {
-  const std::size_t count = ZeroLedDigitCount(digits.size(), minWidth, grouping);
-  if (grouping.groupSize == 0) {
-    out.append(count - digits.size(), '0').append(digits);
-    return;
-  }
-  out.resize(out.size() + GroupedLength(count, grouping));
-  WriteGroupedDigitsBefore(out.data() + out.size(), digits, count, grouping);
 }
 
 }  // namespace kolvane

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
-#include <string>
 #include <string_view>
 
 #include "gen/format/number_format.h"
@@ -23,7 +21,7 @@ inline DigitGrouping GroupingOf(const NumberFormat& format) {
 }
 
 // The characters `digitCount` digits take with separators between groups counted from the
-// right. Inline: every value asks.
+// right.
 inline std::size_t GroupedLength(std::size_t digitCount, const DigitGrouping& grouping) {
   if (grouping.groupSize == 0 || digitCount == 0) return digitCount;
   return digitCount + (digitCount - 1) / grouping.groupSize;
@@ -34,36 +32,10 @@ inline std::size_t GroupedLength(std::size_t digitCount, const DigitGrouping& gr
 std::size_t ZeroLedDigitCount(std::size_t digitCount, std::size_t minWidth,
                               const DigitGrouping& grouping);
 
-// Writes `digits` in groups of kGroupSize so that they end at `end`; returns where they start.
-// `digits` may lie in the bytes written as long as they end no later than `end`: each group
-// is read whole before it is written, from the right. Copies of constant size compile to a
-// few moves where a memmove would be a call, and the group size known makes the division a
-// multiplication: inline, for the values of every line.
-template <std::size_t kGroupSize>
-char* WriteGroupsBefore(char* end, std::string_view digits, char separator) {
-  if (digits.empty()) return end;
-  const std::size_t first = (digits.size() - 1) % kGroupSize + 1;
-  for (std::size_t i = digits.size(); i > first; i -= kGroupSize) {
-    char group[kGroupSize];
-    std::memcpy(group, digits.data() + i - kGroupSize, kGroupSize);
-    end -= kGroupSize;
-    std::memcpy(end, group, kGroupSize);
-    *--end = separator;
-  }
-  for (std::size_t i = first; i > 0; --i) *--end = digits[i - 1];
-  return end;
-}
-
 // Writes `digits` led by zeros to `count` digits, grouped, so that they end at `end`; returns
-// where they start. The result never starts with a separator. `digits` may lie in the bytes
-// written as long as they end no later than `end`: each group is read before it is written
-// over, from the right.
+// where they start. The result never starts with a separator. `digits` must not lie in the
+// bytes written.
 char* WriteGroupedDigitsBefore(char* end, std::string_view digits, std::size_t count,
                                const DigitGrouping& grouping);
-
-// Appends `digits` grouped, led by zeros (in groups too) until at least `minWidth`
-// characters are written. `digits` must not lie in `out`.
-void AppendGroupedDigits(std::string& out, std::string_view digits, const DigitGrouping& grouping,
-                         std::size_t minWidth);
 
 }  // namespace kolvane

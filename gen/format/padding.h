@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
-#include <string_view>
 
 #include "gen/format/number_format.h"
 
@@ -42,25 +40,6 @@ inline char SignOf(bool negative, FormatSign sign) {
   if (negative) return '-';
   if (sign == FormatSign::Always) return '+';
   return sign == FormatSign::SpaceForPositive ? ' ' : '\0';
-}
-
-// Writes `count` one-byte fill characters; returns where they end. Most values have no fill on
-// at least two of their three sides: those cost one test.
-inline char* Fill(char* at, char fill, std::size_t count) {
-  if (count > 0) std::memset(at, fill, count);
-  return at + count;
-}
-
-// The fill, sign and base prefix before the digits; returns where the digits go.
-inline char* WriteLead(char* at, char sign, std::string_view prefix, const Padding& padding,
-                       char fill) {
-  at = Fill(at, fill, padding.before);
-  if (sign != '\0') *at++ = sign;
-  if (!prefix.empty()) {
-    std::memcpy(at, prefix.data(), prefix.size());
-    at += prefix.size();
-  }
-  return Fill(at, fill, padding.afterSign);
 }
 
 }  // namespace kolvane

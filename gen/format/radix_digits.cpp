@@ -53,12 +53,11 @@ unsigned BitsAt(std::span<const std::uint64_t> limbs, std::size_t bit, int count
 // Little-endian base-2^64 limbs without high zero limbs, in base 2^bitsPerDigit: written
 // from the top digit down, so that no leading zero is ever looked at.
 void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, int bitsPerDigit,
-                      bool upperCase) {
+                      const char* symbols) {
   if (limbs.empty()) {
     out += '0';
     return;
   }
-  const char* const symbols = DigitSymbols(upperCase);
   const auto bits = static_cast<std::size_t>(bitsPerDigit);
   const std::size_t bitCount =
       (limbs.size() - 1) * 64 + static_cast<std::size_t>(std::bit_width(limbs.back()));
@@ -73,22 +72,8 @@ void AppendLimbDigits(std::string& out, std::span<const std::uint64_t> limbs, in
 }  // namespace
 
 void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
-                             bool upperCase) {
-  // Most values fit one limb, which needs no vector.
-  if (decimalDigits.size() <= kChunkDigits) {
-    SmallDigitBuffer buffer;
-    out += SmallWholeDigitsInBase(decimalDigits, bitsPerDigit, upperCase, buffer);
-    return;
-  }
-  AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, upperCase);
-}
-
-std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
-                                        bool upperCase, SmallDigitBuffer& buffer) {
-  char* const end = buffer.data() + buffer.size();
-  const char* const begin = WriteDigitsInBaseBefore(end, SmallDecimalValue(decimalDigits),
-                                                    bitsPerDigit, DigitSymbols(upperCase));
-  return {begin, static_cast<std::size_t>(end - begin)};
+                             const char* symbols) {
+  AppendLimbDigits(out, BinaryLimbs(decimalDigits), bitsPerDigit, symbols);
 }
 
 }  // namespace kolvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,20 +12,16 @@ namespace kolvane {
 inline constexpr std::size_t kMaxDecimalDigitsInBase = 100000;
 
 // Appends the whole number written in `decimalDigits` (leading zeros allowed, at least one
-// digit) in base 2^bitsPerDigit, bitsPerDigit being 1, 3 or 4, without leading zeros; "0" for
-// zero.
-// Quadratic in the length, which kMaxDecimalDigitsInBase bounds.
+// digit) in base 2^bitsPerDigit, bitsPerDigit being 1, 3 or 4, with `symbols` (DigitSymbols)
+// for digits, without leading zeros; "0" for zero. Quadratic in the length, which
+// kMaxDecimalDigitsInBase bounds.
 void AppendWholeDigitsInBase(std::string& out, std::string_view decimalDigits, int bitsPerDigit,
-                             bool upperCase);
+                             const char* symbols);
 
-// The same for at most kMaxSmallDecimalDigits digits, written into the end of `buffer`
-// without touching the heap: a view into `buffer`.
-inline constexpr std::size_t kMaxSmallDecimalDigits = 18;  // 10^18 < 2^64
-using SmallDigitBuffer = std::array<char, 64>;
-std::string_view SmallWholeDigitsInBase(std::string_view decimalDigits, int bitsPerDigit,
-                                        bool upperCase, SmallDigitBuffer& buffer);
+// The most decimal digits whose value always fits 64 bits: 10^18 < 2^64.
+inline constexpr std::size_t kMaxSmallDecimalDigits = 18;
 
-// Inline, the four below: every value of a line in a base asks each once.
+// Inline, the three below: every value of a line in a base asks each once.
 
 constexpr const char* DigitSymbols(bool upperCase) {
   return upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -40,15 +34,6 @@ inline std::uint64_t SmallDecimalValue(std::string_view decimalDigits) {
     value = value * 10 + static_cast<std::uint64_t>(digit - '0');
   }
   return value;
-}
-
-// How many digits `value` takes in base 2^bitsPerDigit: 1 for zero. Each base divides by a
-// constant, a multiplication, where dividing by `bitsPerDigit` would take a slow division.
-inline std::size_t DigitCountInBase(std::uint64_t value, int bitsPerDigit) {
-  if (value == 0) return 1;
-  const auto bits = static_cast<std::size_t>(std::bit_width(value));
-  if (bitsPerDigit == 4) return (bits + 3) / 4;
-  return bitsPerDigit == 3 ? (bits + 2) / 3 : bits;
 }
 
 // Writes `value` in base 2^bitsPerDigit, with `symbols` (DigitSymbols) for digits, so that

@@ -7,9 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "gen/format/number_format.h"
-#include "gen/format/number_formatting.h"
-#include "gen/format/whole_value_writing.h"
+#include "gen/format/format_plan.h"
 
 namespace {
 
@@ -30,18 +28,14 @@ int main() {
     const std::string_view value = std::string_view(line).substr(0, tab);
     const std::string_view formatText =
         tab == std::string::npos ? std::string_view() : std::string_view(line).substr(tab + 1);
-    out.clear();
-    const auto format = kolvane::ParseNumberFormat(formatText);
-    if (!format) {
-      std::cout << "ERR\n";
-      continue;
-    }
-    kolvane::AppendFormattedNumber(out, value, *format);
+    const kolvane::FormatPlan plan(formatText);
+    out = value;
+    plan.RewriteTrailing(out, 0);
     std::int64_t whole = 0;
-    fromInteger.clear();
-    if (ReadWholeValue(value, whole) && kolvane::WriteWholeValue(fromInteger, 0, whole, *format) &&
-        fromInteger != out) {
-      out = "from the integer: " + fromInteger + ", from the text: " + out;
+    if (ReadWholeValue(value, whole)) {
+      fromInteger.clear();
+      plan.AppendWhole(fromInteger, whole);
+      if (fromInteger != out) out = "from the integer: " + fromInteger + ", from the text: " + out;
     }
     std::cout << out << '\n';
   }

@@ -1,40 +1,28 @@
-#include "gen/format/number_formatting.h"
-#include "gen/format/whole_value_writing.h"
+#include "gen/format/format_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "eval/decimal/decimal.h"
 #include "format/format_reference.h"
-#include "gen/format/in_place_formatting.h"
 #include "gen/format/number_format.h"
 #include "gen/format/radix_digits.h"
 
 namespace kolvane {
 namespace {
 
-std::string Formatted(std::string_view value, std::string_view formatText) {
-  const std::optional<NumberFormat> format = ParseNumberFormat(formatText);
-  return format ? FormatNumberText(value, *format) : "ERR";
+// `value` written from its text in the format `formatText`, nothing for a rule without one.
+std::string Formatted(std::string_view value, std::optional<std::string_view> formatText) {
+  std::string out(value);
+  FormatPlan(formatText).RewriteTrailing(out, 0);
+  return out;
 }
-
-// One way a value can reach the writer: `offered` says whether a value comes this way in
-// `format` at all, by the route's contract; `write` writes `value` in `format` over the text
-// `out` holds from `valueStart` on and says whether it took it. A route that declines must
-// leave `out` as it was, for the general writer to answer.
-struct Route {
-  std::string_view name;
-  bool (*offered)(std::string_view value, const NumberFormat& format);
-  bool (*write)(std::string& out, std::size_t valueStart, std::string_view value,
-                const NumberFormat& format);
-};
 
 // The value as an int64 when its text is an int64's own: not "+5", "007" or "-0".
 std::optional<std::int64_t> AsInteger(std::string_view value) {
@@ -45,91 +33,26 @@ std::optional<std::int64_t> AsInteger(std::string_view value) {
   return integer;
 }
 
-bool InBase(const NumberFormat& format) {
-  return format.IsWholeType() && format.type != FormatType::Decimal;
-}
-
-// What the in-place routes leave to others: fills of more than a byte, and zeros that
-// continue the digit groups.
-bool InPlaceFormat(const NumberFormat& format) {
-  return format.fill.size() == 1 && !(format.groupSeparator != '\0' && format.groupedZeroPadding);
-}
-
-bool Always(std::string_view, const NumberFormat&) {
-  return true;
-}
-
-const Route kRoutes[] = {
-    {"FormatTrailingNumber", Always,
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       FormatTrailingNumber(out, valueStart, format);
-       return true;
-     }},
-    {"FormatTrailingNumberGenerally", Always,
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       FormatTrailingNumberGenerally(out, valueStart, format);
-       return true;
-     }},
-    {"WriteWholeValue",
-     [](std::string_view value, const NumberFormat&) { return AsInteger(value).has_value(); },
-     [](std::string& out, std::size_t valueStart, std::string_view value,
-        const NumberFormat& format) {
-       return WriteWholeValue(out, valueStart, *AsInteger(value), format);
-     }},
-    {"RewriteInBaseInPlace",
-     [](std::string_view, const NumberFormat& format) { return InBase(format); },
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       return RewriteInBaseInPlace(out, valueStart, format);
-     }},
-    {"GroupWholeInPlace",
-     [](std::string_view, const NumberFormat& format) {
-       return format.groupSeparator != '\0' && format.width == 0 &&
-              format.sign == FormatSign::NegativeOnly && format.type == FormatType::Exact;
-     },
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       return GroupWholeInPlace(out, valueStart, format.groupSeparator);
-     }},
-    {"RewriteDecimalInPlace",
-     [](std::string_view, const NumberFormat& format) {
-       return InPlaceFormat(format) && !InBase(format) && format.type != FormatType::Percent;
-     },
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       return RewriteDecimalInPlace(out, valueStart, format);
-     }},
-    {"RewritePercentInPlace",
-     [](std::string_view, const NumberFormat& format) {
-       return InPlaceFormat(format) && format.type == FormatType::Percent;
-     },
-     [](std::string& out, std::size_t valueStart, std::string_view, const NumberFormat& format) {
-       return RewritePercentInPlace(out, valueStart, format);
-     }},
-};
-
-// Text the line already holds before the value, which every route must keep.
+// Text the line already holds before the value, which the writer must keep.
 constexpr std::string_view kBefore = "line 12 holds ";
 
-// Pushes `value` through every route offered it, and through FormatNumberText; returns the
-// routes that took it. Each must give `expected` after the text before it, or decline and
-// leave the buffer as it was.
-std::vector<std::string_view> CheckEveryRoute(std::string_view value, const NumberFormat& format,
-                                              std::string_view expected,
-                                              std::string_view formatText) {
-  std::vector<std::string_view> taken;
-  const std::string given = std::string(kBefore) + std::string(value);
-  for (const Route& route : kRoutes) {
-    if (!route.offered(value, format)) continue;
-    std::string out = given;
-    if (route.write(out, kBefore.size(), value, format)) {
-      taken.push_back(route.name);
-      EXPECT_EQ(out, std::string(kBefore) + std::string(expected))
-          << route.name << ": " << value << " with " << formatText;
-    } else {
-      EXPECT_EQ(out, given) << route.name << " declined but wrote: " << value << " with "
-                            << formatText;
-    }
+// Writes `value` in `formatText` every way a value can arrive: as a number text alone, as
+// one after text the line already holds, and as a 64-bit integer when it is one, after that
+// text too. Each must give `expected`.
+void CheckEveryWay(std::string_view value, std::optional<std::string_view> formatText,
+                   std::string_view expected) {
+  const FormatPlan plan(formatText);
+  const std::string context =
+      std::string(value) + " with " + std::string(formatText.value_or("no format"));
+  EXPECT_EQ(Formatted(value, formatText), expected) << "as a text: " << context;
+  std::string line = std::string(kBefore) + std::string(value);
+  plan.RewriteTrailing(line, kBefore.size());
+  EXPECT_EQ(line, std::string(kBefore) + std::string(expected)) << "after text: " << context;
+  if (const std::optional<std::int64_t> integer = AsInteger(value)) {
+    line = kBefore;
+    plan.AppendWhole(line, *integer);
+    EXPECT_EQ(line, std::string(kBefore) + std::string(expected)) << "as an integer: " << context;
   }
-  EXPECT_EQ(FormatNumberText(value, format), expected) << value << " with " << formatText;
-  return taken;
 }
 
 struct Row {
@@ -268,8 +191,8 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
       {".5", "f", "ERR"},
       {"", "", "ERR"},
   };
-  std::set<std::string_view> taken;
   for (const Row& row : rows) {
+    CheckEveryWay(row.value, row.format, row.expected);
     const std::optional<NumberFormat> format = ParseNumberFormat(row.format);
     if (!format) {
       EXPECT_EQ(row.expected, "ERR") << row.format << " is read as a format";
@@ -277,17 +200,11 @@ TEST(NumberFormattingTest, WritesValuesAsTheFormatSays) {
     }
     EXPECT_EQ(ReferenceFormat(row.value, *format), row.expected)
         << "reference: " << row.value << " with " << row.format;
-    for (const std::string_view name :
-         CheckEveryRoute(row.value, *format, row.expected, row.format)) {
-      taken.insert(name);
-    }
   }
-  // A route that no row reaches would be checked by nothing.
-  for (const Route& route : kRoutes) EXPECT_TRUE(taken.contains(route.name)) << route.name;
 }
 
 // Each value grows, shrinks, moves or stays put where it stands, in each format.
-TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceAcrossFormatsAndValues) {
+TEST(NumberFormattingTest, EveryWayMatchesTheReferenceAcrossFormatsAndValues) {
   const std::string_view formats[] = {
       "",    "03",   ">9",     "<9", "^9",  "*=+9",       ",",      "_",  "012,", ".2f",
       ".0f", ",.3f", "d",      " d", "_d",  "x",          "#010x",  "_x", "#_b",  "o",
@@ -315,7 +232,7 @@ TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceAcrossFormatsAndValues) 
   for (const std::string_view formatText : formats) {
     const NumberFormat format = *ParseNumberFormat(formatText);
     for (const std::string_view value : values) {
-      CheckEveryRoute(value, format, ReferenceFormat(value, format), formatText);
+      CheckEveryWay(value, formatText, ReferenceFormat(value, format));
     }
   }
 }
@@ -370,7 +287,7 @@ std::string GeneratedFormat(std::mt19937& random) {
   return format;
 }
 
-TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceOnGeneratedCases) {
+TEST(NumberFormattingTest, EveryWayMatchesTheReferenceOnGeneratedCases) {
   std::mt19937 random(23);
   int checked = 0;
   while (checked < 30000) {
@@ -379,9 +296,27 @@ TEST(NumberFormattingTest, EveryRouteMatchesTheReferenceOnGeneratedCases) {
     if (!format) continue;
     for (int i = 0; i < 10; ++i, ++checked) {
       const std::string value = GeneratedValue(random, format->IsWholeType() && i % 2 == 0);
-      CheckEveryRoute(value, *format, ReferenceFormat(value, *format), formatText);
+      CheckEveryWay(value, formatText, ReferenceFormat(value, *format));
     }
   }
+}
+
+// A rule without a format keeps its value as evaluated; a format that does not parse writes
+// "ERR" for every value, whichever way it comes.
+TEST(NumberFormattingTest, PlansWithoutANumberFormat) {
+  const struct {
+    std::optional<std::string_view> format;
+    std::string_view value;
+    std::string_view expected;
+  } rows[] = {
+      {std::nullopt, "-007.50", "-007.50"},
+      {std::nullopt, "ERR", "ERR"},
+      {std::nullopt, "-5", "-5"},
+      {"q", "5", "ERR"},
+      {"q", "ERR", "ERR"},
+      {"", "-007.50", "-7.50"},
+  };
+  for (const auto& [formatText, value, expected] : rows) CheckEveryWay(value, formatText, expected);
 }
 
 TEST(NumberFormattingTest, TakesWidthAndPrecisionUpToTheirBound) {
