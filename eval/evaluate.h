@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "eval/cancellation.h"
+#include "eval/shared/cancellation.h"
 #include "gen/text/error_text.h"
 
 namespace kolvane {

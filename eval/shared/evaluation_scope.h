@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "eval/cancellation.h"
+#include "eval/shared/cancellation.h"
 #include "eval/shared/evaluator_constants.h"
 #include "eval/shared/operation_memo.h"
 
