@@ -8,13 +8,14 @@
 
 namespace kolvane {
 
-std::string EvaluateByRewriting(std::string_view expression, std::optional<std::int32_t> scale) {
-  EvaluationScope scope(scale.value_or(kDefaultDivisionScale));
+std::string EvaluateByRewriting(std::string_view expression, std::optional<std::int32_t> scale,
+                                Cancellation cancellation) {
+  EvaluationScope scope(scale.value_or(kDefaultDivisionScale), cancellation);
   return RunRewritingPipeline(expression, scope);
 }
 
 void AppendEvaluation(std::string& out, std::string_view expression,
-                      std::optional<std::int32_t> scale) {
+                      std::optional<std::int32_t> scale, Cancellation cancellation) {
   if (expression.empty()) {
     out.append(kErrorText);
     return;
@@ -22,20 +23,22 @@ void AppendEvaluation(std::string& out, std::string_view expression,
   if (AppendLoneNumber(expression, out)) return;
   // One scope for the whole evaluation: a path that gives up on the text's shape leaves
   // the next only what it did not spend.
-  EvaluationScope scope(scale.value_or(kDefaultDivisionScale));
+  EvaluationScope scope(scale.value_or(kDefaultDivisionScale), cancellation);
   if (EvaluateDirectly(expression, scope, out) != Handover::kNone) {
     out.append(RunRewritingPipeline(expression, scope));
   }
 }
 
-std::optional<std::int64_t> EvaluateAsWhole(std::string_view expression) {
-  EvaluationScope scope;
+std::optional<std::int64_t> EvaluateAsWhole(std::string_view expression,
+                                            Cancellation cancellation) {
+  EvaluationScope scope(kDefaultDivisionScale, cancellation);
   return EvaluateWholeDirectly(expression, scope);
 }
 
-std::string Evaluate(std::string_view expression, std::optional<std::int32_t> scale) {
+std::string Evaluate(std::string_view expression, std::optional<std::int32_t> scale,
+                     Cancellation cancellation) {
   std::string value;
-  AppendEvaluation(value, expression, scale);
+  AppendEvaluation(value, expression, scale, cancellation);
   return value;
 }
 

@@ -11,8 +11,6 @@
 
 #include "eval/decimal/limb_base.h"
 #include "eval/decimal/limb_multiplication.h"
-#include "gen/text/digit.h"
-#include "gen/text/number_parts.h"
 
 namespace kolvane {
 namespace {
@@ -61,23 +59,6 @@ std::uint32_t ReadDigits(std::string_view digits) {
   std::uint32_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<std::uint32_t>(c - '0');
   return value;
-}
-
-// One pass; nullopt when the text is no number.
-std::optional<NumberParts> SplitNumber(std::string_view text) {
-  NumberParts parts;
-  parts.negative = !text.empty() && text.front() == '-';
-  const std::string_view digits = text.substr(parts.negative ? 1 : 0);
-  if (digits.empty() || !IsDigit(digits.front())) return std::nullopt;
-  std::size_t point = digits.size();
-  for (std::size_t i = 1; i < digits.size(); ++i) {
-    if (IsDigit(digits[i])) continue;
-    if (digits[i] != '.' || point != digits.size()) return std::nullopt;
-    point = i;
-  }
-  parts.integer = digits.substr(0, point);
-  parts.fraction = digits.substr(std::min(point + 1, digits.size()));
-  return parts;
 }
 
 // A trimmed magnitude moved up by `shift` zero limbs, to line up two different fraction widths
@@ -180,15 +161,23 @@ Decimal::Decimal(bool negative, Limbs limbs, std::int32_t fractionLimbs)
   TrimHighZeroLimbs(limbs_);
 }
 
-// O(n). Builds in place: this runs for every operand of every rule.
 bool Decimal::FromText(std::string_view text) {
-  negative_ = false;
+  const std::optional<NumberParts> parts = ReadWholeNumber(text);
+  if (!parts) {
+    limbs_.clear();
+    negative_ = false;
+    fractionLimbs_ = 0;
+    return false;
+  }
+  FromParts(*parts);
+  return true;
+}
+
+// O(n). Builds in place: this runs for every operand of every rule.
+void Decimal::FromParts(const NumberParts& parts) {
   limbs_.clear();
-  fractionLimbs_ = 0;
-  const std::optional<NumberParts> parts = SplitNumber(text);
-  if (!parts) return false;
-  const std::string_view integer = parts->integer;
-  const std::string_view fraction = parts->fraction;
+  const std::string_view integer = parts.integer;
+  const std::string_view fraction = parts.fraction;
   const std::size_t fractionLimbs = (fraction.size() + kLimbDigits - 1) / kLimbDigits;
   limbs_.reserve(fractionLimbs + (integer.size() + kLimbDigits - 1) / kLimbDigits);
   for (std::size_t i = fractionLimbs; i-- > 0;) {
@@ -201,9 +190,8 @@ bool Decimal::FromText(std::string_view text) {
     end = begin;
   }
   TrimHighZeroLimbs(limbs_);
-  negative_ = parts->negative;
+  negative_ = parts.negative;
   fractionLimbs_ = static_cast<std::int32_t>(fractionLimbs);
-  return true;
 }
 
 std::string Decimal::ToText() const {

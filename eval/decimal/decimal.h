@@ -8,6 +8,7 @@
 
 #include "eval/decimal/limb_vector.h"
 #include "eval/decimal/small_magnitude.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 
@@ -22,9 +23,11 @@ class Decimal {
  public:
   Decimal() = default;
 
-  // Digits with at most one "." after the first character and an optional leading "-" that is
-  // followed by a digit. False, and zero, for anything else.
+  // A number text as gen/text/number_parts.h reads it, all of `text`. False, and zero, for
+  // anything else.
   bool FromText(std::string_view text);
+  // The number that ReadLeadingNumber or ReadWholeNumber read.
+  void FromParts(const NumberParts& parts);
   std::string ToText() const;
   void AppendText(std::string& out) const;
   void Copy(const Decimal& source);

@@ -11,6 +11,7 @@
 #include "eval/shared/operator_rules.h"
 #include "gen/text/digit.h"
 #include "gen/text/error_text.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 namespace {
@@ -43,24 +44,17 @@ unsigned char ClassOf(char c) {
 // Up to 18 digits fit in 63 bits, whatever they are.
 constexpr std::size_t kMaxWholeDigits = 18;
 
-// A number as the text has it, its signs folded: for a number without a fraction of at
-// most kMaxWholeDigits digits, its value read already.
-struct NumberToken {
-  std::string_view digits;  // with the fraction, without signs
-  bool whole = false;
-  bool negative = false;
-  std::uint64_t magnitude = 0;
-};
-
 // Whole numbers in 64 bits: the usual rule over a counter, computed without allocating.
 // Anything else (a fraction, a quotient, negative zero, an overflow) gives up, for the
 // exact numbers to take over.
 struct WholeNumbers {
   using Value = std::optional<std::int64_t>;
 
-  static Value Read(const NumberToken& number) {
-    if (!number.whole || (number.negative && number.magnitude == 0)) return std::nullopt;
-    const auto value = static_cast<std::int64_t>(number.magnitude);
+  // `number` with the signs before it folded into its own.
+  static Value Read(const NumberParts& number) {
+    const bool whole = number.fraction.empty() && number.integer.size() <= kMaxWholeDigits;
+    if (!whole || (number.negative && number.integerValue == 0)) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(number.integerValue);
     return number.negative ? -value : value;
   }
   static Value Apply(char op, std::int64_t left, std::int64_t right, EvaluationScope&) {
@@ -84,14 +78,9 @@ struct WholeNumbers {
 struct ExactNumbers {
   using Value = std::optional<Decimal>;
 
-  static Value Read(const NumberToken& number) {
-    std::string text;
-    text.reserve(number.digits.size() + 1);
-    if (number.negative) text.push_back('-');
-    text.append(number.digits);
+  static Value Read(const NumberParts& number) {
     Decimal value;
-    // Never refused: the reader passes only digits with at most one inner ".".
-    if (!value.FromText(text)) return std::nullopt;
+    value.FromParts(number);
     return value;
   }
   static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
@@ -270,7 +259,7 @@ class DirectEvaluator {
         groups_.push_back(Group{});
       } else if (Peek() == '-' && Next() == '(') {
         ++pos_;
-        if (std::optional<NumberToken> lone = LoneNumberGroup()) {
+        if (std::optional<NumberParts> lone = LoneNumberGroup()) {
           lone->negative = !lone->negative;
           return Numbers::Read(*lone);
         }
@@ -288,7 +277,7 @@ class DirectEvaluator {
   }
 
   Value Number() {
-    NumberToken number;
+    NumberParts number;
     // A "-" before another sign folds with it: "--5" is 5, "-+5" is -5; after a
     // subtraction that would make "---", which is no valid text.
     if (Peek() == '-' && IsSign(Next())) {
@@ -304,21 +293,15 @@ class DirectEvaluator {
 
   // The digits of a number and its fraction; why the text is handed over when no number
   // stands here.
-  Handover ReadDigits(NumberToken& number) {
+  // The signs before them stay as `number.negative` has them.
+  Handover ReadDigits(NumberParts& number) {
     if (!IsDigit(Peek())) return WhyNoNumber();
-    const std::size_t digitsStart = pos_;
-    for (; IsDigit(Peek()); ++pos_) {
-      number.magnitude = number.magnitude * 10 + static_cast<unsigned>(Peek() - '0');
-    }
-    number.whole = Peek() != '.' && pos_ - digitsStart <= kMaxWholeDigits;
-    if (Peek() == '.') {
-      ++pos_;
-      if (!IsDigit(Peek())) return Handover::kMalformedNumber;
-      while (IsDigit(Peek())) ++pos_;
-      if (Peek() == '.') return Handover::kMalformedNumber;
-    }
-    number.digits = text_.substr(digitsStart, pos_ - digitsStart);
-    return Handover::kNone;
+    const bool negative = number.negative;
+    number = *ReadLeadingNumber(text_, pos_);  // a digit stands here, so a number does
+    number.negative = negative;
+    pos_ = number.end;
+    // "5." and "1.2.3" are no numbers; the rewriting pipeline says what they give.
+    return Peek() == '.' ? Handover::kMalformedNumber : Handover::kNone;
   }
 
   // Where a number should start, after any signs its reader took.
@@ -331,11 +314,11 @@ class DirectEvaluator {
   // "(5)", "((-5))", ...: the number, when the group at the position holds nothing else.
   // After "-", the group's text once reduced stands after the "-" and the two signs fold,
   // leaving the number as it was typed.
-  std::optional<NumberToken> LoneNumberGroup() {
+  std::optional<NumberParts> LoneNumberGroup() {
     const std::size_t start = pos_;
     std::size_t opened = 0;
     for (; Peek() == '('; ++pos_) ++opened;
-    NumberToken number;
+    NumberParts number;
     if (IsSign(Peek())) number.negative = text_[pos_++] == '-';
     std::size_t closed = 0;
     if (ReadDigits(number) == Handover::kNone) {

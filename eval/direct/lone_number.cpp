@@ -2,22 +2,9 @@
 
 #include <algorithm>
 
-#include "gen/text/digit.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
-namespace {
-
-bool IsDigitText(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-bool IsUnsignedNumber(std::string_view text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return IsDigitText(text);
-  return IsDigitText(text.substr(0, point)) && IsDigitText(text.substr(point + 1));
-}
-
-}  // namespace
 
 bool AppendLoneNumber(std::string_view text, std::string& out) {
   std::size_t groups = 0;
@@ -38,22 +25,22 @@ bool AppendLoneNumber(std::string_view text, std::string& out) {
     }
     ++groups;
   }
-  char sign = '\0';
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) sign = text[pos++];
-  if (sign == '-') ++minusSigns;
-  if (text.size() - pos < groups) return false;
-  const std::string_view closing = text.substr(text.size() - groups);
-  const std::string_view number = text.substr(pos, text.size() - groups - pos);
-  if (!IsUnsignedNumber(number) ||
+  const std::optional<NumberParts> number = ReadLeadingNumber(text, pos);
+  if (!number) return false;
+  const std::string_view closing = text.substr(number->end);
+  if (closing.size() != groups ||
       !std::all_of(closing.begin(), closing.end(), [](char c) { return c == ')'; })) {
     return false;
   }
+  const bool hasSign = text[pos] == '+' || text[pos] == '-';
+  if (number->negative) ++minusSigns;
   if (minusSigns % 2 == 1) {
     out.push_back('-');
-  } else if (minusSigns == 0 && sign == '+') {
+  } else if (minusSigns == 0 && text[pos] == '+') {
     out.push_back('+');
   }
-  out.append(number);
+  const std::size_t digits = pos + (hasSign ? 1 : 0);
+  out.append(text.substr(digits, number->end - digits));
   return true;
 }
 

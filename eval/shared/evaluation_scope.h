@@ -1,10 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
-#include "eval/shared/cancellation_watch.h"
+#include "eval/shared/cancellation.h"
 #include "eval/shared/evaluator_constants.h"
 #include "eval/shared/operation_memo.h"
 
@@ -39,10 +38,10 @@ inline constexpr std::uint64_t kRewritingWorkLimit = 3'000'000;
 // spend.
 class EvaluationScope {
  public:
-  // Both allowances in full; every spending is refused once the flag of this thread's
-  // CancellationWatch, if one lives now, is set.
-  explicit EvaluationScope(std::int32_t scale = kDefaultDivisionScale)
-      : divisionScale(scale), cancellation_(WatchedCancellation()) {}
+  // Both allowances in full; every spending is refused once `cancellation` is requested.
+  explicit EvaluationScope(std::int32_t scale = kDefaultDivisionScale,
+                           Cancellation cancellation = {})
+      : divisionScale(scale), cancellation_(cancellation) {}
   EvaluationScope(const EvaluationScope&) = delete;
   EvaluationScope& operator=(const EvaluationScope&) = delete;
 
@@ -53,8 +52,12 @@ class EvaluationScope {
 
   // Takes the work from its allowance; false, leaving the allowance used up, when it does
   // not fit.
-  bool SpendArithmeticWork(std::uint64_t units) { return !Cancelled() && arithmetic_.Spend(units); }
-  bool SpendRewritingWork(std::size_t bytes) { return !Cancelled() && rewriting_.Spend(bytes); }
+  bool SpendArithmeticWork(std::uint64_t units) {
+    return !cancellation_.Requested() && arithmetic_.Spend(units);
+  }
+  bool SpendRewritingWork(std::size_t bytes) {
+    return !cancellation_.Requested() && rewriting_.Spend(bytes);
+  }
 
   // What the arithmetic allowance still holds.
   std::uint64_t ArithmeticWorkLeft() const { return arithmetic_.left; }
@@ -79,13 +82,9 @@ class EvaluationScope {
     }
   };
 
-  bool Cancelled() const {
-    return cancellation_ != nullptr && cancellation_->load(std::memory_order_relaxed);
-  }
-
   Allowance arithmetic_{kArithmeticWorkLimit};
   Allowance rewriting_{kRewritingWorkLimit};
-  const std::atomic<bool>* cancellation_;
+  const Cancellation cancellation_;
 };
 
 }  // namespace kolvane

@@ -6,45 +6,58 @@
 #include <string>
 #include <string_view>
 
+#include "gen/text/digit.h"
+
 namespace kolvane {
 
-// A number as Evaluate writes it: an optional sign, digits, and an optional "." followed by
-// digits. Views into the text read.
+// The one reading of a number text, shared by the evaluator, its exact numbers and the
+// formats: an optional sign, digits, and an optional "." followed by digits. A "." with no
+// digit after it belongs to no number. The parts are views into the text read.
 struct NumberParts {
   bool negative = false;
   std::string_view integer;
   std::string_view fraction;
-  // The integer digits' value, exact up to 19 digits, when ReadNumberParts read them: read on
-  // the way, and left out by the compiler wherever it is not used.
+  // The integer digits' value, exact up to 19 digits; read on the way, and left out by the
+  // compiler wherever it is not used.
   std::uint64_t integerValue = 0;
+  // Where the number ends in the text read.
+  std::size_t end = 0;
 };
 
-// The number text `holder` holds from `start` on, in one pass of a few instructions a
-// character: the string's closing null stops each run of digits, so that no run checks for
-// the end. Nothing for any other text, "ERR" among them.
-inline std::optional<NumberParts> ReadNumberParts(const std::string& holder, std::size_t start) {
-  // Unsigned, so that a byte below '0' wraps past 9 and one comparison ends a run; the
-  // byte that ended it is then tested in the same form.
-  const auto digitAt = [](const char* at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
-  };
-  constexpr unsigned kPoint = unsigned{'.'} - unsigned{'0'};
-  const char* at = holder.data() + start;
-  const char* const end = holder.data() + holder.size();
+// The number that starts at `start` and runs as far as a number can. Nothing when no digit
+// stands where one must: a caller that needs the whole text to be the number compares
+// `end` with the text's size (ReadWholeNumber).
+inline std::optional<NumberParts> ReadLeadingNumber(std::string_view text, std::size_t start) {
+  std::size_t at = start;
+  const auto peek = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   NumberParts parts;
-  if (*at == '-' || *at == '+') parts.negative = *at++ == '-';
-  const char* const integer = at;
-  unsigned digit = digitAt(at);
-  for (; digit <= 9; digit = digitAt(++at)) parts.integerValue = parts.integerValue * 10 + digit;
-  parts.integer = {integer, static_cast<std::size_t>(at - integer)};
-  if (digit == kPoint && at != end) {
-    const char* const fraction = ++at;
-    while (digitAt(at) <= 9) ++at;
-    if (at == fraction) return std::nullopt;
-    parts.fraction = {fraction, static_cast<std::size_t>(at - fraction)};
+  if (peek(at) == '-' || peek(at) == '+') parts.negative = text[at++] == '-';
+  const std::size_t integer = at;
+  for (; IsDigit(peek(at)); ++at) {
+    parts.integerValue = parts.integerValue * 10 + static_cast<unsigned>(text[at] - '0');
   }
-  if (parts.integer.empty() || at != end) return std::nullopt;
+  if (at == integer) return std::nullopt;
+  parts.integer = text.substr(integer, at - integer);
+  if (peek(at) == '.' && IsDigit(peek(at + 1))) {
+    const std::size_t fraction = ++at;
+    while (IsDigit(peek(at))) ++at;
+    parts.fraction = text.substr(fraction, at - fraction);
+  }
+  parts.end = at;
   return parts;
+}
+
+// The number when it is all of `text` from `start` on; nothing for any other text, "ERR"
+// among them.
+inline std::optional<NumberParts> ReadWholeNumber(std::string_view text, std::size_t start = 0) {
+  std::optional<NumberParts> parts = ReadLeadingNumber(text, start);
+  if (parts && parts->end != text.size()) return std::nullopt;
+  return parts;
+}
+
+// ReadWholeNumber over a string from `start` on, as the formats read a value the line holds.
+inline std::optional<NumberParts> ReadNumberParts(const std::string& holder, std::size_t start) {
+  return ReadWholeNumber(holder, start);
 }
 
 }  // namespace kolvane

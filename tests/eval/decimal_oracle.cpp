@@ -26,13 +26,13 @@ mpz_class PowerOfTen(long exponent) {
   return power;
 }
 
-Operand MakeOperand(bool negative, std::string all, int fractionDigits, bool withPoint) {
+Operand MakeOperand(bool negative, std::string all, int fractionDigits) {
   const auto fraction = static_cast<std::size_t>(fractionDigits);
   if (all.size() <= fraction) all.insert(0, fraction + 1 - all.size(), '0');
   Operand operand;
   operand.negative = negative;
   operand.text = (negative ? "-" : "") + all.substr(0, all.size() - fraction);
-  if (withPoint) operand.text += "." + all.substr(all.size() - fraction);
+  if (fraction > 0) operand.text += "." + all.substr(all.size() - fraction);
   operand.digits = mpz_class(all, 10);
   operand.fractionDigits = fractionDigits;
   return operand;
@@ -105,12 +105,12 @@ int TextWidth(const std::string& text) {
 
 Operand ParseOperand(std::string_view text) {
   const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
+  if (negative || text.front() == '+') text.remove_prefix(1);
   const std::size_t point = text.find('.');
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   return MakeOperand(negative, std::string(text.substr(0, point)) + std::string(fraction),
-                     static_cast<int>(fraction.size()), point != std::string_view::npos);
+                     static_cast<int>(fraction.size()));
 }
 
 }  // namespace kolvane::oracle

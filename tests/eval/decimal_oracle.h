@@ -24,7 +24,7 @@ struct Operand {
 mpz_class PowerOfTen(long exponent);
 
 // The operand whose text has `fractionDigits` of the digits `all` after the point.
-Operand MakeOperand(bool negative, std::string all, int fractionDigits, bool withPoint);
+Operand MakeOperand(bool negative, std::string all, int fractionDigits);
 // The operand that a text Decimal::FromText takes stands for.
 Operand ParseOperand(std::string_view text);
 

@@ -43,7 +43,7 @@ class OperandSource {
     for (int i = 0; i < integerDigits + fractionDigits; ++i) all += Digit(style);
     if (Pick(20) == 0) all = std::string(all.size(), '0');
     if (Pick(20) == 0) all = "1" + std::string(static_cast<std::size_t>(fractionDigits), '0');
-    return MakeOperand(negative, all, fractionDigits, fractionDigits > 0 || Pick(8) == 0);
+    return MakeOperand(negative, all, fractionDigits);
   }
 
   // An operand of exactly `limbs` limbs, a third of them after the point when `withFraction`.
@@ -64,7 +64,7 @@ class OperandSource {
     }
     all.front() = '9';
     const int fractionDigits = withFraction ? 9 * static_cast<int>(limbs / 3) : 0;
-    return MakeOperand(Pick(1) == 0, all, fractionDigits, withFraction);
+    return MakeOperand(Pick(1) == 0, all, fractionDigits);
   }
 
   // Operands on either side of where 64- and 128-bit arithmetic stops being enough: magnitudes
@@ -95,7 +95,7 @@ class OperandSource {
         break;
     }
     const bool negative = Pick(2) == 0;
-    return MakeOperand(negative, all, fractionDigits, fractionDigits > 0 || Pick(8) == 0);
+    return MakeOperand(negative, all, fractionDigits);
   }
 
  private:
@@ -261,7 +261,7 @@ TEST(DecimalOracleTest, PowerAgreesNearTheLimitsOfMachineIntegers) {
     for (const int offset : {0, 1}) {
       for (const int fractionDigits : {0, 9}) {
         const std::string digits = mpz_class(root + offset).get_str();
-        CheckPower(MakeOperand(false, digits, fractionDigits, fractionDigits > 0), k);
+        CheckPower(MakeOperand(false, digits, fractionDigits), k);
       }
     }
   }

@@ -28,7 +28,7 @@ TEST(DecimalTest, ReadsNumbersAndWritesCanonicalText) {
       {"0", "0", 0},
       {"007", "7", 0},
       {"0000000000007", "7", 0},
-      {"5.", "5", 0},
+      {"+5", "5", 0},
       {"00.5", "0.5", 9},
       {"12.50", "12.5", 9},
       {"100.0", "100", 9},
@@ -37,12 +37,10 @@ TEST(DecimalTest, ReadsNumbersAndWritesCanonicalText) {
       {"2.500000000", "2.5", 9},
       {"2.5000000000", "2.5", 18},
       {"-3", "-3", 0},
-      {"-3.", "-3", 0},
       {"-0.5", "-0.5", 9},
       {"-0.05", "-0.05", 9},
       {"-0.0", "-0", 9},
       {"-0", "-0", 0},
-      {"-0.", "-0", 0},
       {"-05", "-5", 0},
       {"-00.5", "-0.5", 9},
       {"-007", "-7", 0},
@@ -63,8 +61,8 @@ TEST(DecimalTest, ReadsNumbersAndWritesCanonicalText) {
 }
 
 TEST(DecimalTest, RefusesTextsThatAreNoNumberAndLeavesZero) {
-  const std::string texts[] = {"",    "+5", ".5", "-.5",  "-",   "1.2.3", "5-",       "--5",
-                               "1e5", " 5", "5 ", "1..2", "-+5", "0x1",   "\xB6\xFE", "5.-"};
+  const std::string texts[] = {"",    "5.", "-3.", ".5",   "-.5", "-",   "1.2.3",    "5-",  "--5",
+                               "1e5", " 5", "5 ",  "1..2", "-+5", "0x1", "\xB6\xFE", "5.-", "-0."};
   for (const std::string& text : texts) {
     Decimal value = Read("-12.5");
     EXPECT_FALSE(value.FromText(text)) << "text '" << text << "'";

@@ -9,7 +9,6 @@
 #include "eval/decimal/decimal.h"
 #include "eval/rewriting/level_reduction.h"
 #include "eval/rewriting/rewriting_pipeline.h"
-#include "eval/shared/cancellation_watch.h"
 #include "eval/shared/evaluation_scope.h"
 #include "eval/shared/evaluator_constants.h"
 #include "eval/shared/operation_cost.h"
@@ -304,18 +303,16 @@ TEST(EvaluateTest, PowersCountTheirWork) {
 }
 
 TEST(EvaluateTest, StopsWhileCancelledOnly) {
-  std::atomic<bool> cancelled{false};
-  {
-    const CancellationWatch watch(cancelled);
-    EXPECT_EQ(Evaluate("2^10+1"), "1025");
-    cancelled = true;
-    // Both paths give up at their first counted step; small values are too cheap to count.
-    EXPECT_EQ(Evaluate("7^500+1").substr(0, 4), "ERR");
-    EXPECT_EQ(EvaluateByRewriting("7^500+1").substr(0, 4), "ERR");
-    EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+")), "ERR");
-  }
-  // Another thread's flag never reaches this one once the watch is over.
-  EXPECT_EQ(Evaluate("2^10+1"), "1025");
+  std::atomic<bool> flag{false};
+  const Cancellation cancellation(flag);
+  EXPECT_EQ(Evaluate("2^10+1", std::nullopt, cancellation), "1025");
+  flag = true;
+  // Both paths give up at their first counted step; small values are too cheap to count.
+  EXPECT_EQ(Evaluate("7^500+1", std::nullopt, cancellation), "ERR");
+  EXPECT_EQ(EvaluateByRewriting("7^500+1", std::nullopt, cancellation), "ERR");
+  EXPECT_EQ(Evaluate("(" + Repeated("1", 500, "+"), std::nullopt, cancellation), "ERR");
+  // An evaluation not given the flag is not stopped by it.
+  EXPECT_EQ(Evaluate("7^5+1"), "16808");
 }
 
 TEST(EvaluateTest, SetsTheDivisionScale) {
