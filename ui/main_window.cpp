@@ -17,6 +17,7 @@
 #include "ui/integer_filter.h"
 #include "ui/large_text.h"
 #include "ui/multi_line_edit.h"
+#include "ui/openbox_frame.h"
 #include "ui/save_to_file.h"
 #include "ui/start_conversion.h"
 #include "ui/template_commands.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(std::unique_ptr<MessageDisplay> messages, std::uint64_t m
       lateEscape_(clock_) {
   setWindowTitle(QStringLiteral("KolvaneV1"));
   setFixedSize(kClientSize);
+  AskOpenboxForACloseOnlyFrame(*this);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(CentredTopLeft(screen->geometry()));
   }

@@ -14,6 +14,7 @@
 #include "ui/file_chooser.h"
 #include "ui/late_escape.h"
 #include "ui/message_display.h"
+#include "ui/window_operations.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -23,24 +24,13 @@ namespace kolvane {
 
 class MultiLineEdit;
 
-// The six edit boxes, by their role.
-enum class EditBox {
-  Template,  // 原始
-  Start,     // 开始
-  End,       // 结束
-  Output,    // 转换后
-  Rule1,     // 规则1
-  Rule2,     // 规则2
-};
-
 // The most output text a conversion may put into 转换后, in bytes of UTF-8 as the box holds
 // it (and as the too-large message counts it).
 inline constexpr std::uint64_t kMaxWindowOutputBytes = 256u << 20;
 
 // The tool's one window. Each control's objectName is its Chinese name (原始, 按钮1, ...).
-// Commands reach the controls only through the window operations below, which take and
-// give engine texts: GB18030 bytes with "\r\n" line breaks.
-class MainWindow : public QWidget {
+// Commands reach the controls only through its WindowOperations.
+class MainWindow : public QWidget, public WindowOperations {
  public:
   // `maxOutputBytes` bounds the output of 按钮1; tests lower it and set the clock.
   explicit MainWindow(std::unique_ptr<MessageDisplay> messages,
@@ -48,29 +38,19 @@ class MainWindow : public QWidget {
                       std::unique_ptr<FileChooser> files = std::make_unique<SaveFileDialog>(),
                       SteadyClock clock = std::chrono::steady_clock::now);
 
-  std::string GetText(EditBox box) const;
-  // A multi-line box's text as the box holds it, UTF-8 with "\r\n" line breaks, valid until
-  // the text changes.
-  std::string_view Utf8Text(EditBox box) const;
-  // Leaves nothing selected, the caret at the start and the view scrolled to it.
-  void SetText(EditBox box, std::string_view text);
-  // SetText for 转换后 with a run's output already in the box's own form (see
-  // Utf8OutputSink).
-  void SetOutput(std::string_view utf8);
-  // Also while the box lacks the focus; empty when nothing is selected.
-  std::string GetSelectedText(EditBox box) const;
-  bool IsTicked() const;  // 换行, the only check box
-  void SelectAll(EditBox box);
-  void GiveFocus(EditBox box);
-  // Returns when the user has closed the message box; the window is then active again.
-  void ShowMessage(std::string_view text);
-  // The too-large question: true when the user chose to save to a file.
-  bool AskToSave(std::string_view text);
-  // The file to save into, or nothing when the user cancelled.
-  std::optional<SaveTarget> ChooseSaveTarget();
-  // `work` in the background under the progress box, as the free RunInBackground runs it.
+  std::string GetText(EditBox box) const override;
+  void SetText(EditBox box, std::string_view text) override;
+  std::string GetSelectedText(EditBox box) const override;
+  bool IsTicked() const override;
+  void SelectAll(EditBox box) override;
+  void GiveFocus(EditBox box) override;
+  void ShowMessage(std::string_view text) override;
+  std::string_view Utf8Text(EditBox box) const override;
+  void SetOutput(std::string_view utf8) override;
+  bool AskToSave(std::string_view text) override;
+  std::optional<SaveTarget> ChooseSaveTarget() override;
   RunEnd RunInBackground(std::uint64_t lineCount,
-                         const std::function<void(RunProgress& progress)>& work);
+                         const std::function<void(RunProgress& progress)>& work) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -34,7 +34,7 @@ bool AppendLines(std::string_view text, OutputSink& sink) {
 
 // `write` puts the text into a file sink for `target`, on a worker thread under the progress
 // box; a failure, or a cancel that leaves a file written in place incomplete, is shown.
-void SaveInBackground(MainWindow& window, const SaveTarget& target, FileEncoding source,
+void SaveInBackground(WindowOperations& window, const SaveTarget& target, FileEncoding source,
                       std::uint64_t lineCount, const std::function<bool(OutputSink&)>& write) {
   QString failure;
   bool inPlace = false;
@@ -60,14 +60,14 @@ void SaveInBackground(MainWindow& window, const SaveTarget& target, FileEncoding
 
 }  // namespace
 
-void SaveRunToFile(MainWindow& window, const GenerationInput& input) {
+void SaveRunToFile(WindowOperations& window, const GenerationInput& input) {
   const std::optional<SaveTarget> target = window.ChooseSaveTarget();
   if (!target) return;
   SaveInBackground(window, *target, FileEncoding::Gb18030, LineCount(input),
                    [&input](OutputSink& sink) { return StreamGeneration(input, sink); });
 }
 
-void SaveOutputToFile(MainWindow& window) {
+void SaveOutputToFile(WindowOperations& window) {
   const std::optional<SaveTarget> target = window.ChooseSaveTarget();
   if (!target) return;
   // The box's own bytes: the window takes no input while they are written.

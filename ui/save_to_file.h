@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gen/generation_input.h"
-#include "ui/main_window.h"
+#include "ui/window_operations.h"
 
 namespace kolvane {
 
@@ -9,10 +9,10 @@ namespace kolvane {
 // the progress box and in constant memory. A cancelled or failed save leaves no new file
 // (a file that had to be written in place may be left incomplete, and the message says
 // so); a failure is shown with the system's reason.
-void SaveRunToFile(MainWindow& window, const GenerationInput& input);
+void SaveRunToFile(WindowOperations& window, const GenerationInput& input);
 
 // 转换后's "保存为文件…": its current text into a file the user picks, in the background
 // under the progress box, as a run is saved.
-void SaveOutputToFile(MainWindow& window);
+void SaveOutputToFile(WindowOperations& window);
 
 }  // namespace kolvane

@@ -12,7 +12,7 @@
 namespace kolvane {
 namespace {
 
-GenerationInput ReadInput(const MainWindow& window) {
+GenerationInput ReadInput(const WindowOperations& window) {
   GenerationInput input;
   input.startText = window.GetText(EditBox::Start);
   input.endText = window.GetText(EditBox::End);
@@ -58,7 +58,7 @@ bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputByt
 
 }  // namespace
 
-void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes) {
+void StartConversion(WindowOperations& window, std::uint64_t maxOutputBytes) {
   const GenerationInput input = ReadInput(window);
   if (const auto missing = FindMissingInput(input)) {
     window.ShowMessage(missing->message);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/main_window.h"
+#include "ui/window_operations.h"
 
 namespace kolvane {
 
@@ -10,6 +10,6 @@ namespace kolvane {
 // into 转换后, or shows what is missing and then puts the focus into the empty box. A
 // cancelled run changes nothing. An output beyond `maxOutputBytes` stops the run at once
 // and is not written: the user may save the whole run to a file instead.
-void StartConversion(MainWindow& window, std::uint64_t maxOutputBytes);
+void StartConversion(WindowOperations& window, std::uint64_t maxOutputBytes);
 
 }  // namespace kolvane

@@ -6,12 +6,12 @@
 
 namespace kolvane {
 
-void AppendCounterMarker(MainWindow& window) {
+void AppendCounterMarker(WindowOperations& window) {
   window.SetText(EditBox::Template,
                  Concatenate({window.GetText(EditBox::Template), kCounterMarker}));
 }
 
-void ReplaceSelectionWithMarker(MainWindow& window, std::string_view marker,
+void ReplaceSelectionWithMarker(WindowOperations& window, std::string_view marker,
                                 std::optional<EditBox> ruleBox) {
   // 原始 keeps its selection while the clicked button has the focus.
   const std::string templateText = window.GetText(EditBox::Template);
@@ -20,7 +20,7 @@ void ReplaceSelectionWithMarker(MainWindow& window, std::string_view marker,
   if (ruleBox && TextEquals(window.GetText(*ruleBox), "")) window.SetText(*ruleBox, marker);
 }
 
-void SelectAllOutput(MainWindow& window) {
+void SelectAllOutput(WindowOperations& window) {
   window.SelectAll(EditBox::Output);
 }
 

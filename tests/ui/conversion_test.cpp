@@ -3,10 +3,14 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/control_text.h"
+#include "ui/main_window.h"
+#include "ui/start_conversion.h"
 
+#include "fake_window.h"
 #include "window_fixture.h"
 
 namespace kolvane::testing {
@@ -34,73 +38,113 @@ TEST_F(WindowTest, ConvertsWhatWasTypedIntoTheBoxes) {
   EXPECT_TRUE(shown_.empty());
 }
 
-TEST_F(WindowTest, ConversionReplacesTheWholeOutput) {
-  Window().SetText(EditBox::Output, "old");
-  Window().SetText(EditBox::Template, "a_|_");
-  Window().SetText(EditBox::Start, "2");
-  Window().SetText(EditBox::End, "3");
-  Click("按钮1");
-  EXPECT_EQ(Window().GetText(EditBox::Output), "a2a3");
+TEST(StartConversionTest, ReplacesTheWholeOutput) {
+  FakeWindow window;
+  window.SetText(EditBox::Output, "old");
+  window.SetText(EditBox::Template, "a_|_");
+  window.SetText(EditBox::Start, "2");
+  window.SetText(EditBox::End, "3");
+  StartConversion(window, kMaxWindowOutputBytes);
+  EXPECT_EQ(window.GetText(EditBox::Output), "a2a3");
 
   // An empty range empties the output.
-  Window().SetText(EditBox::Start, "5");
-  Window().SetText(EditBox::End, "4");
-  Click("按钮1");
-  EXPECT_EQ(Window().GetText(EditBox::Output), "");
-  EXPECT_TRUE(shown_.empty());
+  window.SetText(EditBox::Start, "5");
+  window.SetText(EditBox::End, "4");
+  StartConversion(window, kMaxWindowOutputBytes);
+  EXPECT_EQ(window.GetText(EditBox::Output), "");
+
+  // The rules and 换行 reach the run.
+  window.SetText(EditBox::End, "6");
+  window.SetText(EditBox::Template, "_||_,_|||_");
+  window.SetText(EditBox::Rule1, "_||_*2");
+  window.SetText(EditBox::Rule2, "_|||_-1");
+  window.ticked = true;
+  StartConversion(window, kMaxWindowOutputBytes);
+  EXPECT_EQ(window.GetText(EditBox::Output), "10,4\r\n12,5\r\n");
+  EXPECT_TRUE(window.messages.empty());
 }
 
-TEST_F(WindowTest, MissingInputShowsItsMessageThenFocusesTheEmptyBox) {
+TEST(StartConversionTest, MissingInputShowsItsMessageThenFocusesTheEmptyBox) {
   const struct {
     std::string start, end, templateText;
     QString message;
-    QString focus;
+    EditBox focus;
   } cases[] = {
-      {"", "1", "t", "请输入起始数值！", "开始"},
-      {"", "", "", "请输入起始数值！", "开始"},
-      {"1", "", "t", "请输入终止数值！", "结束"},
-      {"1", "", "", "请输入终止数值！", "结束"},
-      {"1", "2", "", "请在左侧文本框输入模板文本！", "原始"},
+      {"", "1", "t", "请输入起始数值！", EditBox::Start},
+      {"", "", "", "请输入起始数值！", EditBox::Start},
+      {"1", "", "t", "请输入终止数值！", EditBox::End},
+      {"1", "", "", "请输入终止数值！", EditBox::End},
+      {"1", "2", "", "请在左侧文本框输入模板文本！", EditBox::Template},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.message.toStdString());
-    Open();
-    Window().SetText(EditBox::Start, expected.start);
-    Window().SetText(EditBox::End, expected.end);
-    Window().SetText(EditBox::Template, expected.templateText);
-    Window().SetText(EditBox::Output, "kept");
-    Click("按钮1");
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].message, expected.message);
+    FakeWindow window;
+    window.SetText(EditBox::Start, expected.start);
+    window.SetText(EditBox::End, expected.end);
+    window.SetText(EditBox::Template, expected.templateText);
+    window.SetText(EditBox::Output, "kept");
+    StartConversion(window, kMaxWindowOutputBytes);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, ToEngineText(expected.message));
     // The focus moves only once the box has been closed.
-    EXPECT_EQ(shown_[0].focusWhileShown, "按钮1");
-    EXPECT_EQ(FocusName(), expected.focus);
-    EXPECT_EQ(Window().GetText(EditBox::Output), "kept");
+    EXPECT_EQ(window.messages[0].focusWhileShown, std::nullopt);
+    EXPECT_EQ(window.focus, expected.focus);
+    EXPECT_EQ(window.GetText(EditBox::Output), "kept");
   }
 }
 
-TEST_F(WindowTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) {
-  Open(10);
-  Window().SetText(EditBox::Template, "a_|_b");
-  Window().SetText(EditBox::Start, "8");
-  Window().SetText(EditBox::End, "10");
+// The real message box and focus, as the user meets them.
+TEST_F(WindowTest, AMissingInputsBoxGetsTheFocusOnceTheMessageIsClosed) {
+  Window().SetText(EditBox::Template, "t");
+  Window().SetText(EditBox::Start, "1");
   Click("按钮1");
-  EXPECT_EQ(Window().GetText(EditBox::Output), "a8ba9ba10b");  // exactly at the limit
-  EXPECT_TRUE(shown_.empty());
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].message, "请输入终止数值！");
+  EXPECT_EQ(shown_[0].focusWhileShown, "按钮1");
+  EXPECT_EQ(FocusName(), "结束");
+}
+
+TEST(StartConversionTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) {
+  FakeWindow window;
+  window.SetText(EditBox::Template, "a_|_b");
+  window.SetText(EditBox::Start, "8");
+  window.SetText(EditBox::End, "10");
+  StartConversion(window, 10);
+  EXPECT_EQ(window.GetText(EditBox::Output), "a8ba9ba10b");  // exactly at the limit
+  EXPECT_TRUE(window.messages.empty());
 
   // Found out as soon as the lines pass the limit, however long the range.
   for (const char* end : {"11", "2147483647"}) {
     SCOPED_TRACE(end);
-    shown_.clear();
-    Window().SetText(EditBox::End, end);
-    Click("按钮1");
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].message,
-              "输出内容超过窗口可显示的上限（9.53674e-06 MiB）。是否将全部结果保存到文件？");
-    EXPECT_EQ(Lines("转换后")->PlainText(), "a8ba9ba10b");
-    EXPECT_EQ(FocusName(), "按钮1");
-    EXPECT_EQ(fileDialogs_, 0);  // answered 取消
+    window.messages.clear();
+    window.SetText(EditBox::End, end);
+    StartConversion(window, 10);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text,
+              ToEngineText(QStringLiteral(
+                  "输出内容超过窗口可显示的上限（9.53674e-06 MiB）。是否将全部结果保存到文件？")));
+    EXPECT_EQ(window.GetText(EditBox::Output), "a8ba9ba10b");
+    EXPECT_EQ(window.fileQuestions, 0);  // answered 取消
   }
+  // Answered 保存到文件…, then the file dialog cancelled: nothing more happens.
+  window.messages.clear();
+  window.saveAnswer = true;
+  StartConversion(window, 10);
+  EXPECT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.fileQuestions, 1);
+  EXPECT_EQ(window.GetText(EditBox::Output), "a8ba9ba10b");
+}
+
+TEST(StartConversionTest, ACancelledRunChangesNothing) {
+  FakeWindow window;
+  window.cancelRuns = true;
+  window.SetText(EditBox::Template, "a_|_b");
+  window.SetText(EditBox::Start, "1");
+  window.SetText(EditBox::End, "3");
+  window.SetText(EditBox::Output, "kept");
+  StartConversion(window, kMaxWindowOutputBytes);
+  EXPECT_EQ(window.GetText(EditBox::Output), "kept");
+  EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(WindowTest, CharactersOutsideGbkComeBackUnchanged) {

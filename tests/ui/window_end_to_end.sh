@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real kolvane window on a private Xvfb display with keys and clicks. Under
-# openbox: minimises the window, which comes back; types a template, range and line-break setting, converts, copies the output
+# openbox: the frame offers no minimise or maximise, and a window asked to minimise comes
+# back; types a template, range and line-break setting, converts, copies the output
 # through the clipboard; starts a slow run, cancels it with Esc from its progress box and
 # checks the output is unchanged; closes the window with Alt+F4 during a run. Then, on a
 # bare X server without a window manager, a missing input shows its message and the focus
@@ -69,7 +70,14 @@ export HOME=$program_home
 trap 'x_session_stop; rm -rf "$program_home"' EXIT
 x_session_open_window "$binary" || fail "no window"
 
-# openbox offers to minimise any window; the window comes straight back.
+# openbox draws a button for each action it allows; the frame has only the close button
+# and the window menu.
+actions=$(xprop -id "$KOLVANE_WINDOW" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the window cannot be closed: $actions"
+[[ $actions != *_NET_WM_ACTION_MINIMIZE* && $actions != *_NET_WM_ACTION_MAXIMIZE* ]] ||
+  fail "the window may be minimised or maximised: $actions"
+
+# Asked to minimise all the same, the window stays or comes straight back.
 xdotool windowminimize "$KOLVANE_WINDOW"
 sleep 0.5
 for _ in $(seq 30); do
