@@ -96,8 +96,8 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
   const bool rule1Set = !input.rule1Text.empty();
   const bool rule2Set = !input.rule2Text.empty();
   const LinePlan plan(input.templateText, rule1Set, rule2Set);
-  RulePlan rule1(input.rule1Text, kRule1Marker, evaluation);
-  RulePlan rule2(input.rule2Text, kRule2Marker, evaluation);
+  RulePlan rule1(input.rule1Text, kRule1Marker, evaluation, input.cancellation);
+  RulePlan rule2(input.rule2Text, kRule2Marker, evaluation, input.cancellation);
   const bool markerByMarker = rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
   MarkerChain chain(rule1Set, rule2Set);
   // A rule whose marker the template lacks cannot change the line, unless rule 1's value
