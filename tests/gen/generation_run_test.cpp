@@ -296,10 +296,11 @@ TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
   }
 }
 
-std::string Streamed(const GenerationInput& input, RuleEvaluation evaluation) {
+std::string Streamed(const GenerationInput& input, RuleEvaluation evaluation,
+                     Cancellation cancellation = {}) {
   std::string streamed;
   StringSink sink(streamed);
-  EXPECT_TRUE(StreamGeneration(input, sink, evaluation));
+  EXPECT_TRUE(StreamGeneration(input, sink, evaluation, cancellation));
   return streamed;
 }
 
@@ -310,12 +311,11 @@ TEST(GenerationRunTest, RuleValuesAreErrWhileTheRunIsCancelled) {
   GenerationInput input = Input("1", "2", "_|_=_||_,_|||_;");
   input.rule1Text = "7^500*0+_||_";
   input.rule2Text = "(7^500*0+_|||_)/2:.1f";
-  input.cancellation = Cancellation(cancelled);
   for (const RuleEvaluation evaluation : {RuleEvaluation::Direct, RuleEvaluation::RewritingOnly}) {
     cancelled = true;
-    EXPECT_EQ(Streamed(input, evaluation), "1=ERR,ERR;2=ERR,ERR;");
+    EXPECT_EQ(Streamed(input, evaluation, Cancellation(cancelled)), "1=ERR,ERR;2=ERR,ERR;");
     cancelled = false;
-    EXPECT_EQ(Streamed(input, evaluation), "1=1,0.5;2=2,1.0;");
+    EXPECT_EQ(Streamed(input, evaluation, Cancellation(cancelled)), "1=1,0.5;2=2,1.0;");
   }
 }
 

@@ -36,9 +36,9 @@ TEST(RuleMarkersTest, FillsRuleOneThenRuleTwo) {
 }
 
 TEST(RuleMarkersTest, EveryLineOfARunGetsItsOwnValues) {
-  GenerationInput input{"-1", "2", "_|_:_||_,_|||_;", "_||_^2", "10/_|||_", true, {}};
+  GenerationInput input{"-1", "2", "_|_:_||_,_|||_;", "_||_^2", "10/_|||_", true};
   EXPECT_EQ(RunGeneration(input).output, "-1:1,-10;\r\n0:0,ERR;\r\n1:1,10;\r\n2:4,5;\r\n");
-  input = {"_||_", "1", "x=_||_;", "_||_*10", "", true, {}};
+  input = {"_||_", "1", "x=_||_;", "_||_*10", "", true};
   EXPECT_EQ(RunGeneration(input).output, "x=0;\r\nx=10;\r\n");
 }
 
