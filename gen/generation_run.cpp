@@ -90,14 +90,15 @@ std::uint64_t LineCount(const GenerationInput& input) {
 
 // Each line goes to the sink in pieces, literal by literal and value by value, so that
 // the run holds a rule's value but never a whole line, however long the lines grow.
-bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvaluation evaluation) {
+bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvaluation evaluation,
+                      Cancellation cancellation) {
   const std::int32_t start = TextToInteger(input.startText);
   const std::int32_t end = TextToInteger(input.endText);
   const bool rule1Set = !input.rule1Text.empty();
   const bool rule2Set = !input.rule2Text.empty();
   const LinePlan plan(input.templateText, rule1Set, rule2Set);
-  RulePlan rule1(input.rule1Text, kRule1Marker, evaluation);
-  RulePlan rule2(input.rule2Text, kRule2Marker, evaluation);
+  RulePlan rule1(input.rule1Text, kRule1Marker, evaluation, cancellation);
+  RulePlan rule2(input.rule2Text, kRule2Marker, evaluation, cancellation);
   const bool markerByMarker = rule1.MayWriteMarkerCharacters() || rule2.MayWriteMarkerCharacters();
   MarkerChain chain(rule1Set, rule2Set);
   // A rule whose marker the template lacks cannot change the line, unless rule 1's value

@@ -17,9 +17,12 @@ std::optional<MissingInput> FindMissingInput(const GenerationInput& input);
 std::uint64_t LineCount(const GenerationInput& input);
 
 // Writes every line of the run into `sink`, without checking for missing input.
-// False when the sink stopped the run early.
+// False when the sink stopped the run early. Once `cancellation` is requested, every rule
+// value still to come is ERR, soon after a slow one that is under way, so that a caller on
+// another thread may stop the sink and drop the output without waiting long.
 bool StreamGeneration(const GenerationInput& input, OutputSink& sink,
-                      RuleEvaluation evaluation = RuleEvaluation::Direct);
+                      RuleEvaluation evaluation = RuleEvaluation::Direct,
+                      Cancellation cancellation = {});
 
 // The whole run: the joined lines, or the first missing input, or output too large when
 // the lines would pass `maxOutputBytes` or memory runs out. A run whose output cannot fit

@@ -71,12 +71,15 @@ bool LinePlan::WriteLine(const std::array<std::string_view, 3>& values, LineWrit
   });
 }
 
-RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation)
-    : RulePlan(SplitRuleFormat(ruleText), marker, evaluation) {}
+RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation,
+                   Cancellation cancellation)
+    : RulePlan(SplitRuleFormat(ruleText), marker, evaluation, cancellation) {}
 
-RulePlan::RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation)
+RulePlan::RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation,
+                   Cancellation cancellation)
     : pieces_(SplitAtOccurrences(parts.expression, marker)),
       evaluation_(evaluation),
+      cancellation_(cancellation),
       format_(parts.formatText) {
   counterOnly_ = pieces_.size() == 2 && pieces_[0].empty() && pieces_[1].empty();
   writesWholeValues_ = evaluation == RuleEvaluation::Direct && format_.TakesWholeValues();
@@ -105,7 +108,7 @@ void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
   if (const std::optional<std::int64_t> whole = WholeValue(counter, counterText)) {
     format_.AppendWhole(out, *whole);
   } else {
-    AppendRuleValue(out, FillExpression(counterText), format_, evaluation_);
+    AppendRuleValue(out, FillExpression(counterText), format_, evaluation_, cancellation_);
   }
 }
 
@@ -116,7 +119,8 @@ std::optional<std::int64_t> RulePlan::WholeValue(std::int64_t counter,
   if (!writesWholeValues_) return std::nullopt;
   if (counterOnly_) return counter;
   if (!triesWholeEvaluation_) return std::nullopt;
-  const std::optional<std::int64_t> whole = EvaluateAsWhole(FillExpression(counterText));
+  const std::optional<std::int64_t> whole =
+      EvaluateAsWhole(FillExpression(counterText), cancellation_);
   triesWholeEvaluation_ = whole.has_value();
   return whole;
 }

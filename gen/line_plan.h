@@ -59,7 +59,9 @@ class LinePlan {
 // once here; a format that does not parse makes every value "ERR".
 class RulePlan {
  public:
-  RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation);
+  // Its values turn into ERR once `cancellation` is requested.
+  RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation,
+           Cancellation cancellation = {});
   // Appends the rule's value on the line of `counter`, written `counterText`, to `out`.
   void AppendValue(std::string& out, std::int64_t counter, std::string_view counterText);
   // True when a value may hold "_" or "|", the format's fill, and so make a marker
@@ -67,7 +69,8 @@ class RulePlan {
   bool MayWriteMarkerCharacters() const;
 
  private:
-  RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation);
+  RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation,
+           Cancellation cancellation);
   void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
   std::optional<std::int64_t> WholeValue(std::int64_t counter, std::string_view counterText);
   // The expression with the counter in it, in expression_. Inline: every value of a line
@@ -89,6 +92,7 @@ class RulePlan {
   bool writesWholeValues_ = false;
   bool triesWholeEvaluation_ = true;
   RuleEvaluation evaluation_;
+  Cancellation cancellation_;
   FormatPlan format_;
   std::string expression_;  // reused from line to line
   // The value of a rule without its marker, the same on every line.

@@ -1,18 +1,9 @@
 #include "gen/marker_chain.h"
 
 #include "gen/markers.h"
-#include "gen/text/byte_text.h"
+#include "gen/text/character_length.h"
 
 namespace kolvane {
-namespace {
-
-// A GB18030 four-byte character is two of the scan's two-byte steps, each a lead byte
-// and a digit.
-bool IsFourByteHalf(char lead, char next) {
-  return IsLeadByte(lead) && next >= '0' && next <= '9';
-}
-
-}  // namespace
 
 MarkerChain::MarkerChain(bool rule1Set, bool rule2Set) {
   if (rule1Set) steps_.push_back({kRule1Marker, Slot::Rule1, {}});
@@ -52,13 +43,13 @@ bool MarkerChain::Feed(std::size_t step, std::string_view piece) {
 }
 
 // Decides as ForEachPieceBetween does, left to right, a marker never starting inside a
-// two-byte character; the bytes fewer than a marker at the end wait for the next piece.
+// character (CharacterLength); the bytes fewer than a marker at the end wait for the next
+// piece.
 bool MarkerChain::Scan(std::size_t step, std::string_view text, std::size_t& stop) {
   const std::string_view marker = steps_[step].marker;
   const std::string_view value = values_[static_cast<std::size_t>(steps_[step].slot)];
   std::size_t cursor = 0;
   std::size_t runStart = 0;
-  bool insideFourBytes = false;
   while (text.size() - cursor >= marker.size()) {
     if (text[cursor] == marker[0] && text.compare(cursor, marker.size(), marker) == 0) {
       if (!Feed(step + 1, text.substr(runStart, cursor - runStart)) || !Feed(step + 1, value)) {
@@ -66,17 +57,16 @@ bool MarkerChain::Scan(std::size_t step, std::string_view text, std::size_t& sto
       }
       cursor += marker.size();
       runStart = cursor;
-      insideFourBytes = false;
-    } else if (IsLeadByte(text[cursor])) {
-      insideFourBytes = !insideFourBytes && IsFourByteHalf(text[cursor], text[cursor + 1]);
-      cursor += 2;
-    } else {
-      insideFourBytes = false;
-      ++cursor;
+      continue;
     }
+    const std::size_t length = CharacterLength(text, cursor);
+    // Three bytes are a four-byte character that the piece's end cut: it waits for the
+    // rest, so that a piece passed on never ends inside a character and a sink may convert
+    // it alone.
+    if (length == 3) break;
+    cursor += length;
   }
-  // A piece passed on never ends inside a character, so a sink may convert it alone.
-  stop = insideFourBytes ? cursor - 2 : cursor;
+  stop = cursor;
   return Feed(step + 1, text.substr(runStart, stop - runStart));
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <thread>
 
-#include "eval/shared/cancellation_watch.h"
 #include "ui/progress_box.h"
 #include "ui/run_input_guard.h"
 
@@ -69,10 +68,7 @@ RunEnd RunInBackground(QWidget& window, const SteadyClock& clock, std::uint64_t 
   const RunInputGuard guard(window, [&progress] { progress.cancelled = true; });
   const ProgressDisplay display(window, clock, lineCount, progress);
   std::thread worker([&] {
-    {
-      const CancellationWatch watch(progress.cancelled);
-      work(progress);
-    }
+    work(progress);
     finished = true;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });

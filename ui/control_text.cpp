@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gen/text/character_length.h"
 #include "gen/text/encoding.h"
 
 namespace kolvane {
@@ -13,7 +14,7 @@ constexpr const char* kWindowEncoding = "UTF-8";
 constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
 constexpr std::string_view kGb18030Replacement = "\x84\x31\xA4\x37";  // U+FFFD
 
-using CharacterLength = std::size_t (*)(std::string_view text, std::size_t at);
+using CharacterLengthOf = std::size_t (*)(std::string_view text, std::size_t at);
 
 std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
@@ -23,28 +24,10 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
   return 1;
 }
 
-bool IsInRange(std::string_view text, std::size_t at, unsigned char low, unsigned char high) {
-  if (at >= text.size()) return false;
-  const auto byte = static_cast<unsigned char>(text[at]);
-  return byte >= low && byte <= high;
-}
-
-// A lead byte starts a four-byte character when the next three fit that shape, else a
-// two-byte one when a valid second byte follows; anything else stands alone.
-std::size_t Gb18030CharacterLength(std::string_view text, std::size_t at) {
-  if (!IsInRange(text, at, 0x81, 0xFE)) return 1;
-  if (IsInRange(text, at + 1, 0x30, 0x39) && IsInRange(text, at + 2, 0x81, 0xFE) &&
-      IsInRange(text, at + 3, 0x30, 0x39)) {
-    return 4;
-  }
-  if (IsInRange(text, at + 1, 0x40, 0x7E) || IsInRange(text, at + 1, 0x80, 0xFE)) return 2;
-  return 1;
-}
-
 // The last character boundary up to the middle of `text`, or the end of its first
 // character when that reaches past the middle; the end of the text only when it holds a
 // single character.
-std::size_t SplitPoint(std::string_view text, CharacterLength length) {
+std::size_t SplitPoint(std::string_view text, CharacterLengthOf length) {
   std::size_t at = std::min(length(text, 0), text.size());
   while (at < text.size()) {
     const std::size_t next = at + length(text, at);
@@ -58,7 +41,7 @@ std::size_t SplitPoint(std::string_view text, CharacterLength length) {
 // either encoding, so a failed conversion is narrowed down by halves to the characters at
 // fault, which become U+FFFD; the rest of the text survives.
 void AppendConverted(std::string_view text, const char* from, const char* to,
-                     CharacterLength length, std::string_view replacement, std::string& out) {
+                     CharacterLengthOf length, std::string_view replacement, std::string& out) {
   if (text.empty()) return;
   if (auto whole = ConvertEncoding(text, from, to)) {
     out += *whole;
@@ -88,8 +71,7 @@ std::string ToEngineText(const QString& text) {
 
 QString FromEngineText(std::string_view text) {
   std::string utf8;
-  AppendConverted(text, kEngineEncoding, kWindowEncoding, Gb18030CharacterLength, kUtf8Replacement,
-                  utf8);
+  AppendConverted(text, kEngineEncoding, kWindowEncoding, CharacterLength, kUtf8Replacement, utf8);
   QString control = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   return control.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }

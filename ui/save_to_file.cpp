@@ -33,16 +33,20 @@ bool AppendLines(std::string_view text, OutputSink& sink) {
 }
 
 // `write` puts the text into a file sink for `target`, on a worker thread under the progress
-// box; a failure, or a cancel that leaves a file written in place incomplete, is shown.
+// box, and is given the box's cancel; a failure, or a cancel that leaves a file written in
+// place incomplete, is shown.
 void SaveInBackground(WindowOperations& window, const SaveTarget& target, FileEncoding source,
-                      std::uint64_t lineCount, const std::function<bool(OutputSink&)>& write) {
+                      std::uint64_t lineCount,
+                      const std::function<bool(OutputSink&, Cancellation)>& write) {
   QString failure;
   bool inPlace = false;
   const RunEnd end = window.RunInBackground(lineCount, [&](RunProgress& progress) {
     FileSink file(target, source);
     inPlace = file.MayLeaveIncompleteFile();
     ProgressSink sink(file, progress);
-    if (write(sink) && !progress.cancelled && file.Commit()) return;
+    if (write(sink, Cancellation(progress.cancelled)) && !progress.cancelled && file.Commit()) {
+      return;
+    }
     failure = file.ErrorText();
   });
   if (end == RunEnd::Cancelled) {
@@ -64,7 +68,9 @@ void SaveRunToFile(WindowOperations& window, const GenerationInput& input) {
   const std::optional<SaveTarget> target = window.ChooseSaveTarget();
   if (!target) return;
   SaveInBackground(window, *target, FileEncoding::Gb18030, LineCount(input),
-                   [&input](OutputSink& sink) { return StreamGeneration(input, sink); });
+                   [&input](OutputSink& sink, Cancellation cancellation) {
+                     return StreamGeneration(input, sink, RuleEvaluation::Direct, cancellation);
+                   });
 }
 
 void SaveOutputToFile(WindowOperations& window) {
@@ -73,7 +79,7 @@ void SaveOutputToFile(WindowOperations& window) {
   // The box's own bytes: the window takes no input while they are written.
   const std::string_view text = window.Utf8Text(EditBox::Output);
   SaveInBackground(window, *target, FileEncoding::Utf8, LineCountOf(text),
-                   [text](OutputSink& sink) { return AppendLines(text, sink); });
+                   [text](OutputSink& sink, Cancellation) { return AppendLines(text, sink); });
 }
 
 }  // namespace kolvane

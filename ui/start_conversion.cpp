@@ -49,7 +49,11 @@ bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputByt
   try {
     Utf8OutputSink bounded(output, maxOutputBytes);
     ProgressSink sink(bounded, progress);
-    if ((StreamGeneration(input, sink) && bounded.Finish()) || progress.cancelled) return true;
+    const Cancellation cancellation(progress.cancelled);
+    if ((StreamGeneration(input, sink, RuleEvaluation::Direct, cancellation) && bounded.Finish()) ||
+        progress.cancelled) {
+      return true;
+    }
   } catch (const std::bad_alloc&) {
   }
   std::string().swap(output);

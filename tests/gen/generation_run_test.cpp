@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -295,11 +296,27 @@ TEST(GenerationRunTest, WritesRuleValuesInTheirFormats) {
   }
 }
 
-std::string Streamed(const GenerationInput& input, RuleEvaluation evaluation) {
+std::string Streamed(const GenerationInput& input, RuleEvaluation evaluation,
+                     Cancellation cancellation = {}) {
   std::string streamed;
   StringSink sink(streamed);
-  EXPECT_TRUE(StreamGeneration(input, sink, evaluation));
+  EXPECT_TRUE(StreamGeneration(input, sink, evaluation, cancellation));
   return streamed;
+}
+
+// The caller's flag reaches every rule value, on both evaluation paths and through a
+// format: values that cost counted work are ERR while it is set, and only then.
+TEST(GenerationRunTest, RuleValuesAreErrWhileTheRunIsCancelled) {
+  std::atomic<bool> cancelled{true};
+  GenerationInput input = Input("1", "2", "_|_=_||_,_|||_;");
+  input.rule1Text = "7^500*0+_||_";
+  input.rule2Text = "(7^500*0+_|||_)/2:.1f";
+  for (const RuleEvaluation evaluation : {RuleEvaluation::Direct, RuleEvaluation::RewritingOnly}) {
+    cancelled = true;
+    EXPECT_EQ(Streamed(input, evaluation, Cancellation(cancelled)), "1=ERR,ERR;2=ERR,ERR;");
+    cancelled = false;
+    EXPECT_EQ(Streamed(input, evaluation, Cancellation(cancelled)), "1=1,0.5;2=2,1.0;");
+  }
 }
 
 // Whole values known as integers (the counter alone, what the direct evaluator computes in 64

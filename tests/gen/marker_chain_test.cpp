@@ -38,8 +38,18 @@ std::string ReplacedInTurn(std::string text, bool rule1Set, bool rule2Set,
 // Texts and values made of marker parts, two-byte characters and lead bytes that hide the
 // byte after them, fed in pieces cut anywhere.
 TEST(MarkerChainTest, MatchesReplacingTheWholeTextInTurn) {
-  const std::string_view parts[] = {"_",    "|",        "_|_",   "_||_", "_|||_",           "x",
-                                    "\x81", "\xD6\xD0", "\x81_", "||",   "\x81\x30\x81\x30"};
+  const std::string_view parts[] = {"_",
+                                    "|",
+                                    "_|_",
+                                    "_||_",
+                                    "_|||_",
+                                    "x",
+                                    "\x81",
+                                    "\xD6\xD0",
+                                    "\x81_",
+                                    "||",
+                                    "\x81\x30\x81\x30",
+                                    "\x81\x30"};
   const std::string_view values[] = {"", "_", "|", "_|", "|_", "7", "_||", "\x81", "|||_"};
   std::mt19937 random(11);
   const auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };

@@ -36,6 +36,30 @@ TEST(ControlTextTest, TextWithoutAGb18030FormReachesTheEngineAsValidBytes) {
   }
 }
 
+// Bytes with no character are replaced character by character, as the engine steps through
+// them; everything around them survives.
+TEST(ControlTextTest, EngineBytesWithoutACharacterShowAsReplacements) {
+  const QString replacement(QChar(0xFFFD));
+  const struct {
+    const char* what;
+    std::string engine;
+    QString control;
+  } cases[] = {
+      {"lead byte at the end", "a\x81", "a" + replacement},
+      {"four-byte character cut after two bytes",
+       "a\x94\x39"
+       "b",
+       "a" + replacement + "b"},
+      {"four-byte character cut after three bytes", "\xD6\xD0\x94\x39\xFC",
+       QStringLiteral("中") + replacement},
+      {"lead byte before a line break", "a\x81\r\nb", "a" + replacement + "\nb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FromEngineText(c.engine), c.control);
+  }
+}
+
 TEST(ControlTextTest, PrivateUseCodePointsSurviveTheEngine) {
   const QString text =
       QString::fromUcs4(testing::kUnmappedByGlibc, std::size(testing::kUnmappedByGlibc));
