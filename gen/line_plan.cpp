@@ -86,7 +86,7 @@ RulePlan::RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluati
 }
 
 bool RulePlan::MayWriteMarkerCharacters() const {
-  return format_.Fill() == "_" || format_.Fill() == "|";
+  return format_.MayWriteMarkerCharacters();
 }
 
 void RulePlan::AppendValue(std::string& out, std::int64_t counter, std::string_view counterText) {

@@ -33,8 +33,11 @@ class FormatPlan {
   // Whether what is written depends on the value: not for a format that does not parse,
   // whose values a caller need not compute.
   bool ReadsValues() const { return kind_ != Kind::Error; }
-  // The fill a number format pads with, one character; empty for the other kinds.
-  std::string_view Fill() const { return kind_ == Kind::Number ? fill_ : std::string_view(); }
+  // True when a value may hold "_" or "|", which the format writes besides the value's own
+  // characters, and so make a marker together with the template text around it.
+  bool MayWriteMarkerCharacters() const {
+    return kind_ == Kind::Number && (fill_ == "_" || fill_ == "|");
+  }
 
   // Appends `value` in the format: the bytes RewriteTrailing gives for its text.
   void AppendWhole(std::string& out, std::int64_t value) const;

@@ -57,9 +57,10 @@ TEST_F(WindowTest, EveryCharacterCrossesAndABrokenOneIsReplaced) {
                    "a\xA6\xD9"
                    "b");
   EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("a\uE78Db"));
-  // A four-byte character cut in half, as a replacement inside the engine can leave it.
+  // A four-byte character cut in half, as a replacement inside the engine can leave it, is
+  // one broken character: its second byte is no digit of the text.
   Window().SetText(EditBox::Output, "A\x81\x30_|_B");
-  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("A\uFFFD0_|_B"));
+  EXPECT_EQ(Lines("转换后")->PlainText(), QStringLiteral("A\uFFFD_|_B"));
 }
 
 TEST_F(WindowTest, SetTextResetsSelectionCaretAndView) {
