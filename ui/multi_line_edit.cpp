@@ -45,6 +45,15 @@ QsciScintilla::WrapMode ModeOf(Wrap wrap) {
 // Bytes styled with one call: a long line is styled a block at a time.
 constexpr std::size_t kStyleBlockBytes = 64 << 10;
 
+// From this size on, a text without long lines is held without styles, which take a byte
+// for each byte of text. Smaller texts keep them, so that a long line typed or pasted in
+// later is styled, and laid out, as quickly as any.
+constexpr std::size_t kStylelessTextBytes = 16 << 20;
+
+bool NeedsStyles(std::size_t size, std::size_t longestLine) {
+  return size < kStylelessTextBytes || longestLine > kLongestWordWrappedLine;
+}
+
 }  // namespace
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
@@ -65,20 +74,47 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
 }
 
 void MultiLineEdit::ReplaceText(std::string_view utf8) {
+  BeginReplacing(utf8.size(), LongestLineLength(utf8));
+  AppendUnannounced(utf8);
+  FinishReplacing();
+}
+
+void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks) {
+  std::size_t size = 0;
+  LongestLine longest;
+  for (const std::string& block : blocks) {
+    size += block.size();
+    longest.Add(block);
+  }
+  BeginReplacing(size, longest.Length());
+  for (std::string& block : blocks) {
+    AppendUnannounced(block);
+    std::string().swap(block);
+  }
+  FinishReplacing();
+}
+
+void MultiLineEdit::BeginReplacing(std::size_t size, std::size_t longestLine) {
   replacing_ = true;
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
   // lays a text out as it arrives, before its long lines have the styles that make that
   // quick: the wrap comes after the styles.
-  SendScintilla(SCI_CLEARALL);
+  UseNewDocument(size, NeedsStyles(size, longestLine));
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   SetWrap(Wrap::None);
-  // With its length, so that a NUL character does not end the text. Unannounced: the
-  // component would copy an announced insertion twice, once as UTF-16 for accessibility,
-  // and count its characters from the start of the text.
+}
+
+// With its length, so that a NUL character does not end the text. Unannounced: the
+// component would copy an announced insertion twice, once as UTF-16 for accessibility, and
+// count its characters from the start of the text.
+void MultiLineEdit::AppendUnannounced(std::string_view utf8) {
   const long announced = SendScintilla(SCI_GETMODEVENTMASK);
   SendScintilla(SCI_SETMODEVENTMASK, 0L);
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
   SendScintilla(SCI_SETMODEVENTMASK, announced);
+}
+
+void MultiLineEdit::FinishReplacing() {
   SendScintilla(SCI_COLOURISE, 0UL, -1L);
   SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -87,6 +123,22 @@ void MultiLineEdit::ReplaceText(std::string_view utf8) {
   SendScintilla(SCI_GOTOPOS, 0L);
   setFirstVisibleLine(0);
   SendScintilla(SCI_SETXOFFSET, 0L);
+}
+
+void MultiLineEdit::UseNewDocument(std::size_t size, bool styles) {
+  const long options = styles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+  // The code page and the line breaks belong to the document.
+  const long codePage = SendScintilla(SCI_GETCODEPAGE);
+  const long eolMode = SendScintilla(SCI_GETEOLMODE);
+  // Room for the text and one byte more: a text that fills its room exactly is moved into
+  // a larger one, and for a moment held twice.
+  auto* document = reinterpret_cast<void*>(
+      SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size + 1), options));
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+  // The box holds the one reference left.
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+  SendScintilla(SCI_SETCODEPAGE, codePage);
+  SendScintilla(SCI_SETEOLMODE, eolMode);
 }
 
 void MultiLineEdit::SetVerticalScrollBar(Qt::ScrollBarPolicy policy) {
