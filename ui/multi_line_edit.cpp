@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,14 +20,23 @@
 namespace kolvane {
 namespace {
 
-// In one pass: QString::replace moves the rest of the text again every few thousand line
-// breaks, which a copy of a million lines would wait for.
-QByteArray WithLineFeeds(const QByteArray& crlf) {
-  QByteArray lf;
-  lf.reserve(crlf.size());
-  for (qsizetype i = 0; i < crlf.size(); ++i) {
-    if (crlf[i] != '\r' || i + 1 == crlf.size() || crlf[i + 1] != '\n') lf.append(crlf[i]);
+// In one pass, a line at a time: QString::replace moves the rest of the text again every few
+// thousand line breaks, and a byte at a time takes seconds for the window's largest texts.
+QByteArray WithLineFeeds(QByteArrayView crlf) {
+  QByteArray lf(crlf.size(), Qt::Uninitialized);
+  char* out = lf.data();
+  const char* from = crlf.data();
+  const char* const end = from + crlf.size();
+  while (from < end) {
+    const auto* cr =
+        static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+    const char* const stop = cr ? cr : end;
+    out = std::copy(from, stop, out);
+    if (!cr) break;
+    if (cr + 1 == end || cr[1] != '\n') *out++ = '\r';
+    from = cr + 1;
   }
+  lf.truncate(out - lf.data());
   return lf;
 }
 
@@ -168,8 +178,7 @@ QByteArray MultiLineEdit::SelectedBytes() const {
 
 QString MultiLineEdit::PlainText() const {
   const std::string_view text = TextBytes();
-  return QString::fromUtf8(
-      WithLineFeeds(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+  return QString::fromUtf8(WithLineFeeds(QByteArrayView(text.data(), text.size())));
 }
 
 QString MultiLineEdit::SelectedPlainText() const {
@@ -193,7 +202,7 @@ QByteArray MultiLineEdit::SelectedCopy() const {
   const long end = SendScintilla(SCI_GETSELECTIONEND);
   const auto* bytes = reinterpret_cast<const char*>(
       SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-  return WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+  return WithLineFeeds(QByteArrayView(bytes, end - start));
 }
 
 void MultiLineEdit::selectAll(bool select) {
