@@ -84,9 +84,10 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
 }
 
 void MultiLineEdit::ReplaceText(std::string_view utf8) {
-  BeginReplacing(utf8.size(), LongestLineLength(utf8));
+  const std::size_t longestLine = LongestLineLength(utf8);
+  BeginReplacing(utf8.size(), longestLine);
   AppendUnannounced(utf8);
-  FinishReplacing();
+  FinishReplacing(longestLine);
 }
 
 void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks) {
@@ -101,7 +102,7 @@ void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks) {
     AppendUnannounced(block);
     std::string().swap(block);
   }
-  FinishReplacing();
+  FinishReplacing(longest.Length());
 }
 
 void MultiLineEdit::BeginReplacing(std::size_t size, std::size_t longestLine) {
@@ -124,9 +125,15 @@ void MultiLineEdit::AppendUnannounced(std::string_view utf8) {
   SendScintilla(SCI_SETMODEVENTMASK, announced);
 }
 
-void MultiLineEdit::FinishReplacing() {
-  SendScintilla(SCI_COLOURISE, 0UL, -1L);
-  SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
+void MultiLineEdit::FinishReplacing(std::size_t longestLine) {
+  // Only long lines get styles; a text without one is styled as it stands, with no pass
+  // over it.
+  if (longestLine > kLongestWordWrappedLine) {
+    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+  } else {
+    SendScintilla(SCI_STARTSTYLING, SendScintilla(SCI_GETLENGTH));
+  }
+  SetWrap(ChooseWrap(TextBytes(), longestLine, QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;

@@ -70,7 +70,7 @@ class MultiLineEdit : public QsciScintilla {
  private:
   void BeginReplacing(std::size_t size, std::size_t longestLine);
   void AppendUnannounced(std::string_view utf8);
-  void FinishReplacing();
+  void FinishReplacing(std::size_t longestLine);
   // An empty document in place of the current one, with room for `size` bytes, and a style
   // for each byte only when `styles` holds.
   void UseNewDocument(std::size_t size, bool styles);

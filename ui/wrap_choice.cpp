@@ -86,8 +86,12 @@ int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidt
 }
 
 Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width) {
-  const Wrap quick =
-      ChooseWrap(LongestLineLength(utf8), WidestAdvance(utf8, font, tabWidth), width);
+  return ChooseWrap(utf8, LongestLineLength(utf8), font, tabWidth, width);
+}
+
+Wrap ChooseWrap(std::string_view utf8, std::size_t longestLine, const QFontMetrics& font,
+                int tabWidth, int width) {
+  const Wrap quick = ChooseWrap(longestLine, WidestAdvance(utf8, font, tabWidth), width);
   if (quick != Wrap::Words) return quick;
   return WidestLineBound(utf8, font, tabWidth) > width ? Wrap::Words : Wrap::None;
 }

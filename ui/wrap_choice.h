@@ -54,5 +54,8 @@ int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidt
 // bound of ChooseWrap first, and where that finds a line too wide, the line by line one, so
 // that lines of a few wide characters among narrow ones are not wrapped for nothing.
 Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width);
+// The same for a text whose longest line is known already.
+Wrap ChooseWrap(std::string_view utf8, std::size_t longestLine, const QFontMetrics& font,
+                int tabWidth, int width);
 
 }  // namespace kolvane

@@ -252,6 +252,8 @@ TEST_F(WindowTest, ALargeOutputKeepsStylesOnlyForLongLines) {
     EXPECT_EQ(output->TextBytes(), whole);
     EXPECT_EQ(output->lines(), static_cast<int>(std::count(whole.begin(), whole.end(), '\n')) + 1);
     EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS), c.options);
+    EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
+              static_cast<long>(whole.size()));
     // The new document keeps the box's line breaks and characters.
     EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE),
               QsciScintillaBase::SC_EOL_CRLF);
