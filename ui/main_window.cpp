@@ -141,8 +141,8 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
   line->setCursorPosition(0);
 }
 
-void MainWindow::SetOutput(std::string_view utf8) {
-  output_->ReplaceText(utf8);
+void MainWindow::SetOutput(Utf8Blocks&& utf8) {
+  output_->ReplaceText(std::move(utf8));
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {

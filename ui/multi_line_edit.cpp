@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,14 +20,23 @@
 namespace kolvane {
 namespace {
 
-// In one pass: QString::replace moves the rest of the text again every few thousand line
-// breaks, which a copy of a million lines would wait for.
-QByteArray WithLineFeeds(const QByteArray& crlf) {
-  QByteArray lf;
-  lf.reserve(crlf.size());
-  for (qsizetype i = 0; i < crlf.size(); ++i) {
-    if (crlf[i] != '\r' || i + 1 == crlf.size() || crlf[i + 1] != '\n') lf.append(crlf[i]);
+// In one pass, a line at a time: QString::replace moves the rest of the text again every few
+// thousand line breaks, and a byte at a time takes seconds for the window's largest texts.
+QByteArray WithLineFeeds(QByteArrayView crlf) {
+  QByteArray lf(crlf.size(), Qt::Uninitialized);
+  char* out = lf.data();
+  const char* from = crlf.data();
+  const char* const end = from + crlf.size();
+  while (from < end) {
+    const auto* cr =
+        static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+    const char* const stop = cr ? cr : end;
+    out = std::copy(from, stop, out);
+    if (!cr) break;
+    if (cr + 1 == end || cr[1] != '\n') *out++ = '\r';
+    from = cr + 1;
   }
+  lf.truncate(out - lf.data());
   return lf;
 }
 
@@ -44,6 +54,15 @@ QsciScintilla::WrapMode ModeOf(Wrap wrap) {
 
 // Bytes styled with one call: a long line is styled a block at a time.
 constexpr std::size_t kStyleBlockBytes = 64 << 10;
+
+// From this size on, a text without long lines is held without styles, which take a byte
+// for each byte of text. Smaller texts keep them, so that a long line typed or pasted in
+// later is styled, and laid out, as quickly as any.
+constexpr std::size_t kStylelessTextBytes = 16 << 20;
+
+bool NeedsStyles(std::size_t size, std::size_t longestLine) {
+  return size < kStylelessTextBytes || longestLine > kLongestWordWrappedLine;
+}
 
 }  // namespace
 
@@ -65,28 +84,78 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
 }
 
 void MultiLineEdit::ReplaceText(std::string_view utf8) {
+  const std::size_t longestLine = LongestLineLength(utf8);
+  BeginReplacing(utf8.size(), longestLine);
+  AppendUnannounced(utf8);
+  FinishReplacing(longestLine);
+}
+
+void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks) {
+  std::size_t size = 0;
+  LongestLine longest;
+  for (const std::string& block : blocks) {
+    size += block.size();
+    longest.Add(block);
+  }
+  BeginReplacing(size, longest.Length());
+  for (std::string& block : blocks) {
+    AppendUnannounced(block);
+    std::string().swap(block);
+  }
+  FinishReplacing(longest.Length());
+}
+
+void MultiLineEdit::BeginReplacing(std::size_t size, std::size_t longestLine) {
   replacing_ = true;
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
   // lays a text out as it arrives, before its long lines have the styles that make that
   // quick: the wrap comes after the styles.
-  SendScintilla(SCI_CLEARALL);
+  UseNewDocument(size, NeedsStyles(size, longestLine));
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   SetWrap(Wrap::None);
-  // With its length, so that a NUL character does not end the text. Unannounced: the
-  // component would copy an announced insertion twice, once as UTF-16 for accessibility,
-  // and count its characters from the start of the text.
+}
+
+// With its length, so that a NUL character does not end the text. Unannounced: the
+// component would copy an announced insertion twice, once as UTF-16 for accessibility, and
+// count its characters from the start of the text.
+void MultiLineEdit::AppendUnannounced(std::string_view utf8) {
   const long announced = SendScintilla(SCI_GETMODEVENTMASK);
   SendScintilla(SCI_SETMODEVENTMASK, 0L);
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
   SendScintilla(SCI_SETMODEVENTMASK, announced);
-  SendScintilla(SCI_COLOURISE, 0UL, -1L);
-  SetWrap(ChooseWrap(TextBytes(), QFontMetrics(font()), tabWidth(), TextWidth()));
+}
+
+void MultiLineEdit::FinishReplacing(std::size_t longestLine) {
+  // Only long lines get styles; a text without one is styled as it stands, with no pass
+  // over it.
+  if (longestLine > kLongestWordWrappedLine) {
+    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+  } else {
+    SendScintilla(SCI_STARTSTYLING, SendScintilla(SCI_GETLENGTH));
+  }
+  SetWrap(ChooseWrap(TextBytes(), longestLine, QFontMetrics(font()), tabWidth(), TextWidth()));
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   replacing_ = false;
   SendScintilla(SCI_GOTOPOS, 0L);
   setFirstVisibleLine(0);
   SendScintilla(SCI_SETXOFFSET, 0L);
+}
+
+void MultiLineEdit::UseNewDocument(std::size_t size, bool styles) {
+  const long options = styles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+  // The code page and the line breaks belong to the document.
+  const long codePage = SendScintilla(SCI_GETCODEPAGE);
+  const long eolMode = SendScintilla(SCI_GETEOLMODE);
+  // Room for the text and one byte more: a text that fills its room exactly is moved into
+  // a larger one, and for a moment held twice.
+  auto* document = reinterpret_cast<void*>(
+      SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size + 1), options));
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+  // The box holds the one reference left.
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+  SendScintilla(SCI_SETCODEPAGE, codePage);
+  SendScintilla(SCI_SETEOLMODE, eolMode);
 }
 
 void MultiLineEdit::SetVerticalScrollBar(Qt::ScrollBarPolicy policy) {
@@ -116,8 +185,7 @@ QByteArray MultiLineEdit::SelectedBytes() const {
 
 QString MultiLineEdit::PlainText() const {
   const std::string_view text = TextBytes();
-  return QString::fromUtf8(
-      WithLineFeeds(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+  return QString::fromUtf8(WithLineFeeds(QByteArrayView(text.data(), text.size())));
 }
 
 QString MultiLineEdit::SelectedPlainText() const {
@@ -141,7 +209,7 @@ QByteArray MultiLineEdit::SelectedCopy() const {
   const long end = SendScintilla(SCI_GETSELECTIONEND);
   const auto* bytes = reinterpret_cast<const char*>(
       SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-  return WithLineFeeds(QByteArray::fromRawData(bytes, end - start));
+  return WithLineFeeds(QByteArrayView(bytes, end - start));
 }
 
 void MultiLineEdit::selectAll(bool select) {

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
+#include "ui/utf8_output_sink.h"
 #include "ui/wrap_choice.h"
 
 class QMenu;
@@ -27,6 +29,8 @@ class MultiLineEdit : public QsciScintilla {
   // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
   // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
   void ReplaceText(std::string_view utf8);
+  // The same for a text in blocks, each freed once the box holds its bytes.
+  void ReplaceText(Utf8Blocks&& blocks);
   // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
   // stays valid until the next change.
   std::string_view TextBytes() const;
@@ -64,6 +68,12 @@ class MultiLineEdit : public QsciScintilla {
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
  private:
+  void BeginReplacing(std::size_t size, std::size_t longestLine);
+  void AppendUnannounced(std::string_view utf8);
+  void FinishReplacing(std::size_t longestLine);
+  // An empty document in place of the current one, with room for `size` bytes, and a style
+  // for each byte only when `styles` holds.
+  void UseNewDocument(std::size_t size, bool styles);
   void Inserted(int position, int length, int linesAdded);
   int TextWidth() const;
   void SetWrap(Wrap wrap);

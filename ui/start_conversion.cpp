@@ -1,6 +1,7 @@
 #include "ui/start_conversion.h"
 
 #include <new>
+#include <utility>
 
 #include "gen/generation_run.h"
 #include "ui/background_run.h"
@@ -45,7 +46,7 @@ std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
 // The run's output in memory, as 转换后 holds it; false when it would pass `maxOutputBytes`
 // or memory ran out, which both stop the run at once.
 bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
-                        std::string& output, RunProgress& progress) {
+                        Utf8Blocks& output, RunProgress& progress) {
   try {
     Utf8OutputSink bounded(output, maxOutputBytes);
     ProgressSink sink(bounded, progress);
@@ -56,7 +57,7 @@ bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputByt
     }
   } catch (const std::bad_alloc&) {
   }
-  std::string().swap(output);
+  Utf8Blocks().swap(output);
   return false;
 }
 
@@ -71,14 +72,14 @@ void StartConversion(WindowOperations& window, std::uint64_t maxOutputBytes) {
   }
   {
     const WaitCursor wait;
-    std::string output;
+    Utf8Blocks output;
     bool fits = true;
     const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
       fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
     });
     if (end == RunEnd::Cancelled) return;
     if (fits) {
-      window.SetOutput(output);
+      window.SetOutput(std::move(output));
       return;
     }
   }

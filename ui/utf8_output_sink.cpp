@@ -2,6 +2,8 @@
 
 #include "ui/large_text.h"
 
+#include <algorithm>
+
 namespace kolvane {
 namespace {
 
@@ -16,9 +18,8 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-Utf8OutputSink::Utf8OutputSink(std::string& target, std::uint64_t maxBytes)
+Utf8OutputSink::Utf8OutputSink(Utf8Blocks& target, std::uint64_t maxBytes)
     : target_(target), maxBytes_(maxBytes), converter_(kEngineEncoding, "UTF-8") {
-  target_.reserve(static_cast<std::size_t>(maxBytes_));
   pending_.reserve(kBlockBytes + kBlockBytes / 8);
 }
 
@@ -27,7 +28,7 @@ bool Utf8OutputSink::Append(std::string_view line) {
   // A byte the engine cut out of a character becomes U+FFFD, three bytes of UTF-8, and no
   // engine byte makes more; within that reach of the bound each line is converted at once,
   // so that the run stops on the line that passes it.
-  const bool mayPassBound = target_.size() + 3 * pending_.size() > maxBytes_;
+  const bool mayPassBound = written_ + 3 * pending_.size() > maxBytes_;
   return (pending_.size() < kBlockBytes && !mayPassBound) || ConvertPending();
 }
 
@@ -47,10 +48,25 @@ bool Utf8OutputSink::ConvertPending() {
     }
     utf8 = converted_;
   }
-  const bool fits = target_.size() + utf8.size() <= maxBytes_;
-  if (fits) target_.append(utf8);
+  const bool fits = written_ + utf8.size() <= maxBytes_;
+  if (fits) Write(utf8);
   pending_.clear();
   return fits;
+}
+
+void Utf8OutputSink::Write(std::string_view utf8) {
+  while (!utf8.empty()) {
+    if (target_.empty() || target_.back().size() == kOutputBlockBytes) {
+      // Room for what the bound still allows, up to a block.
+      target_.emplace_back().reserve(static_cast<std::size_t>(
+          std::min<std::uint64_t>(kOutputBlockBytes, maxBytes_ - written_)));
+    }
+    std::string& block = target_.back();
+    const std::size_t part = std::min(kOutputBlockBytes - block.size(), utf8.size());
+    block.append(utf8.substr(0, part));
+    written_ += part;
+    utf8.remove_prefix(part);
+  }
 }
 
 }  // namespace kolvane

@@ -9,19 +9,25 @@
 namespace kolvane {
 
 std::size_t LongestLineLength(std::string_view utf8) {
-  std::size_t longest = 0;
-  std::size_t lineStart = 0;
-  while (lineStart <= utf8.size()) {
-    const void* found = std::memchr(utf8.data() + lineStart, '\n', utf8.size() - lineStart);
-    const std::size_t lineEnd =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - utf8.data())
-              : utf8.size();
-    std::size_t length = lineEnd - lineStart;
-    if (found && length > 0 && utf8[lineEnd - 1] == '\r') --length;
-    longest = std::max(longest, length);
-    lineStart = lineEnd + 1;
+  LongestLine longest;
+  longest.Add(utf8);
+  return longest.Length();
+}
+
+void LongestLine::Add(std::string_view piece) {
+  while (!piece.empty()) {
+    const void* found = std::memchr(piece.data(), '\n', piece.size());
+    const std::size_t end =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - piece.data())
+              : piece.size();
+    if (end > 0) endsInCr_ = piece[end - 1] == '\r';
+    current_ += end;
+    if (!found) return;
+    longest_ = std::max(longest_, current_ - (endsInCr_ ? 1 : 0));
+    current_ = 0;
+    endsInCr_ = false;
+    piece.remove_prefix(end + 1);
   }
-  return longest;
 }
 
 namespace {
@@ -80,8 +86,12 @@ int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidt
 }
 
 Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width) {
-  const Wrap quick =
-      ChooseWrap(LongestLineLength(utf8), WidestAdvance(utf8, font, tabWidth), width);
+  return ChooseWrap(utf8, LongestLineLength(utf8), font, tabWidth, width);
+}
+
+Wrap ChooseWrap(std::string_view utf8, std::size_t longestLine, const QFontMetrics& font,
+                int tabWidth, int width) {
+  const Wrap quick = ChooseWrap(longestLine, WidestAdvance(utf8, font, tabWidth), width);
   if (quick != Wrap::Words) return quick;
   return WidestLineBound(utf8, font, tabWidth) > width ? Wrap::Words : Wrap::None;
 }

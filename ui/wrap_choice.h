@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -22,6 +23,18 @@ inline constexpr std::size_t kLongestWordWrappedLine = 20000;
 
 // Bytes in the longest line of UTF-8 text with "\n" (or "\r\n") line breaks.
 std::size_t LongestLineLength(std::string_view utf8);
+
+// LongestLineLength of a text that comes in pieces, a line break possibly split between two.
+class LongestLine {
+ public:
+  void Add(std::string_view piece);
+  std::size_t Length() const { return std::max(longest_, current_); }
+
+ private:
+  std::size_t longest_ = 0;
+  std::size_t current_ = 0;  // bytes since the last "\n"
+  bool endsInCr_ = false;    // the last of them is a "\r"
+};
 
 // An upper bound, in pixels, on how far one byte of the UTF-8 text can advance in `font`:
 // the widest of its ASCII characters (a tab as a full tab stop), and the font's widest
@@ -41,5 +54,8 @@ int WidestLineBound(std::string_view utf8, const QFontMetrics& font, int tabWidt
 // bound of ChooseWrap first, and where that finds a line too wide, the line by line one, so
 // that lines of a few wide characters among narrow ones are not wrapped for nothing.
 Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, int width);
+// The same for a text whose longest line is known already.
+Wrap ChooseWrap(std::string_view utf8, std::size_t longestLine, const QFontMetrics& font,
+                int tabWidth, int width);
 
 }  // namespace kolvane

@@ -28,8 +28,10 @@ std::string_view FakeWindow::Utf8Text(EditBox box) const {
   return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 
-void FakeWindow::SetOutput(std::string_view utf8) {
-  SetText(EditBox::Output, EngineTextOfUtf8(utf8));
+void FakeWindow::SetOutput(Utf8Blocks&& utf8) {
+  std::string whole;
+  for (const std::string& block : utf8) whole += block;
+  SetText(EditBox::Output, EngineTextOfUtf8(whole));
 }
 
 bool FakeWindow::AskToSave(std::string_view text) {

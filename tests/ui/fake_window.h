@@ -32,7 +32,7 @@ class FakeWindow : public WindowOperations {
   void GiveFocus(EditBox box) override { focus = box; }
   void ShowMessage(std::string_view text) override;
   std::string_view Utf8Text(EditBox box) const override;
-  void SetOutput(std::string_view utf8) override;
+  void SetOutput(Utf8Blocks&& utf8) override;
   bool AskToSave(std::string_view text) override;
   std::optional<SaveTarget> ChooseSaveTarget() override;
   RunEnd RunInBackground(std::uint64_t lineCount,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/long_line_styles.h"
 #include "ui/multi_line_edit.h"
@@ -21,7 +23,16 @@ TEST(LongestLineLengthTest, CountsTheBytesBetweenLineBreaks) {
       {"", 0},       {"abc", 3},  {"ab\ncdef\n", 4},         {"abcd\r\nx", 4},
       {"\r\n\n", 0}, {"ab\r", 3}, {"\xE4\xB8\xAD\r\nab", 3},
   };
-  for (const auto& [text, longest] : cases) EXPECT_EQ(LongestLineLength(text), longest) << text;
+  for (const auto& [text, longest] : cases) {
+    EXPECT_EQ(LongestLineLength(text), longest) << text;
+    // In two pieces, a "\r\n" split between them included.
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+      LongestLine pieces;
+      pieces.Add(std::string_view(text).substr(0, cut));
+      pieces.Add(std::string_view(text).substr(cut));
+      EXPECT_EQ(pieces.Length(), longest) << text << " cut at " << cut;
+    }
+  }
 }
 
 TEST(ChooseWrapTest, WrapsOnlyWhenALineCouldReachTheWidth) {
@@ -209,6 +220,50 @@ TEST_F(WindowTest, LongLinesAlternateBetweenTwoStylesThatLookTheSame) {
           << property << ' ' << enabled;
     }
   }
+}
+
+// A run's large output is held without a style for each byte, unless a long line needs them;
+// the blocks it comes in join up, a line break split between two included.
+TEST_F(WindowTest, ALargeOutputKeepsStylesOnlyForLongLines) {
+  MultiLineEdit* output = Lines("转换后");
+  const std::string lines = [] {
+    std::string text;
+    while (text.size() < (16u << 20)) text += "row " + std::to_string(text.size()) + "\r\n";
+    return text;
+  }();
+  const std::string longLine(kLongestWordWrappedLine + 1, '7');
+  const struct {
+    const char* what;
+    Utf8Blocks blocks;
+    long options;
+  } cases[] = {
+      {"small", {"a\r", "\nb"}, QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT},
+      {"large with a long line", {lines, longLine}, QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT},
+      {"large",
+       {lines.substr(0, 5), lines.substr(5)},
+       QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string whole;
+    for (const std::string& block : c.blocks) whole += block;
+    Utf8Blocks blocks = c.blocks;
+    Window().SetOutput(std::move(blocks));
+    EXPECT_EQ(output->TextBytes(), whole);
+    EXPECT_EQ(output->lines(), static_cast<int>(std::count(whole.begin(), whole.end(), '\n')) + 1);
+    EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS), c.options);
+    EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
+              static_cast<long>(whole.size()));
+    // The new document keeps the box's line breaks and characters.
+    EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE),
+              QsciScintillaBase::SC_EOL_CRLF);
+    EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE),
+              QsciScintillaBase::SC_CP_UTF8);
+  }
+  // A long line added later to a text without styles is shown all the same.
+  output->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, longLine.c_str());
+  output->repaint();
+  EXPECT_EQ(output->TextBytes().substr(0, longLine.size()), longLine);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string utf8;
-    Utf8OutputSink sink(utf8, c.maxBytes);
+    Utf8Blocks blocks;
+    Utf8OutputSink sink(blocks, c.maxBytes);
     bool fits = true;
     std::string engine;
     for (const std::string& line : c.lines) {
@@ -42,6 +42,11 @@ TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
     fits = fits && sink.Finish();
     EXPECT_EQ(fits, c.fits);
     if (!c.fits) continue;
+    std::string utf8;
+    for (const std::string& block : blocks) {
+      EXPECT_LE(block.size(), kOutputBlockBytes);
+      utf8 += block;
+    }
     const QByteArray expected = Utf8OfEngineText(engine);
     EXPECT_EQ(utf8, expected.toStdString());
   }

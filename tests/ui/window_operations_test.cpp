@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include "ui/multi_line_edit.h"
+
 #include "window_fixture.h"
 
 namespace kolvane::testing {
@@ -102,6 +104,25 @@ TEST_F(WindowTest, SelectAllAndGiveFocus) {
   EXPECT_EQ(Window().GetSelectedText(EditBox::Rule1), "");
   Window().SelectAll(EditBox::Rule1);
   EXPECT_EQ(Window().GetSelectedText(EditBox::Rule1), "2*_||_");
+}
+
+// What other programs get: each "\r\n" becomes "\n", and every other byte stays.
+TEST(MultiLineEditTest, CopiesTurnEachCrLfIntoALineFeedAndNothingElse) {
+  const struct {
+    std::string held;
+    QString copied;
+  } cases[] = {
+      {"", ""},       {"a\r\nb", "a\nb"}, {"\r\n\r\n", "\n\n"}, {"a\rb", "a\rb"},
+      {"a\r", "a\r"}, {"\r\r\n", "\r\n"}, {"\n\r", "\n\r"},     {"中\r\n文", "中\n文"},
+  };
+  MultiLineEdit box(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    box.ReplaceText(c.held);
+    EXPECT_EQ(box.PlainText(), c.copied);
+    box.selectAll();
+    EXPECT_EQ(box.SelectedCopy(), c.copied.toUtf8());
+  }
 }
 
 }  // namespace
