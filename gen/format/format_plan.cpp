@@ -151,19 +151,10 @@ void FormatPlan::SetNumberFormat(const NumberFormat& format) {
 }
 
 void FormatPlan::AppendWhole(std::string& out, std::int64_t value) const {
+  if (kind_ != Kind::Number) return AppendOtherWhole(out, value);
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  if (kind_ != Kind::Number) {
-    // The digits the evaluator would write, read as the text would be.
-    char text[24];
-    NumberParts number;
-    number.negative = negative;
-    number.integerValue = magnitude;
-    number.integer = {text, static_cast<std::size_t>(
-                                std::to_chars(text, text + sizeof text, magnitude).ptr - text)};
-    return WriteOther(out, out.size(), number);
-  }
   Pieces pieces;
   pieces.sign = SignOf(negative, sign_);
   // 64 binary digits, or 20 decimal ones and the zeros of the point's shift.
@@ -179,6 +170,24 @@ void FormatPlan::AppendWhole(std::string& out, std::int64_t value) const {
     pieces.zeros = places_.value_or(0);
   }
   WritePieces(out, out.size(), pieces);
+}
+
+// The digits the evaluator would write for `value`, read as its text would be. Written
+// here digit by digit: a second use of to_chars in this file would take it out of line
+// for the number formats too.
+void FormatPlan::AppendOtherWhole(std::string& out, std::int64_t value) const {
+  NumberParts number;
+  number.negative = value < 0;
+  number.integerValue =
+      number.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[20];
+  char* const end = text + sizeof text;
+  char* begin = end;
+  for (std::uint64_t left = number.integerValue; begin == end || left != 0; left /= 10) {
+    *--begin = static_cast<char>('0' + left % 10);
+  }
+  number.integer = {begin, static_cast<std::size_t>(end - begin)};
+  WriteOther(out, out.size(), number);
 }
 
 void FormatPlan::RewriteFormatted(std::string& out, std::size_t valueStart) const {

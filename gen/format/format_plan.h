@@ -56,6 +56,7 @@ class FormatPlan {
 
   void SetNumberFormat(const NumberFormat& format);
   bool SetOtherFormat(std::string_view formatText);
+  void AppendOtherWhole(std::string& out, std::int64_t value) const;
   void RewriteFormatted(std::string& out, std::size_t valueStart) const;
   void WriteOther(std::string& out, std::size_t valueStart,
                   const std::optional<NumberParts>& number) const;
