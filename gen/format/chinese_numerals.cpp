@@ -27,8 +27,8 @@ constexpr std::string_view kPoint = "\xB5\xE3";           // 点
 constexpr std::uint64_t kGroup = 10'000;
 constexpr std::uint64_t kSection = kGroup * kGroup;
 
-// Writes groups of four digits from the highest, carrying a run of zeros from group to
-// group until a non-zero digit needs its 零.
+// Writes groups of four digits from the highest, carrying a group of zeros that no 万
+// closes on to the next non-zero digit, which needs its 零.
 class GroupWriter {
  public:
   GroupWriter(std::string& out, ChineseNumerals style) : out_(out), style_(style) {}
@@ -37,8 +37,13 @@ class GroupWriter {
   void Section(std::uint64_t section) {
     const std::uint64_t upper = section / kGroup;
     Group(upper);
-    if (upper != 0) out_ += kTenThousand;
+    if (upper != 0) Close(kTenThousand);
     Group(section % kGroup);
+  }
+  // 万 or 亿 after the digits they count, which stands for the zeros that end them.
+  void Close(std::string_view unit) {
+    out_ += unit;
+    zerosPending_ = false;
   }
 
  private:
@@ -88,7 +93,7 @@ void AppendChineseWhole(std::string& out, std::uint64_t magnitude, ChineseNumera
   GroupWriter writer(out, style);
   const std::uint64_t upper = magnitude / kSection;
   writer.Section(upper);
-  if (upper != 0) out += kHundredMillion;
+  if (upper != 0) writer.Close(kHundredMillion);
   writer.Section(magnitude % kSection);
 }
 

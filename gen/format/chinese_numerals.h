@@ -16,8 +16,9 @@ inline constexpr std::uint64_t kChineseNumeralsLimit = 10'000'000'000'000'000;
 
 // A magnitude below kChineseNumeralsLimit, in groups of four digits with 万 and 亿 (the part
 // above 10^8 read as a number before 亿). One 零 stands for each run of zeros between
-// non-zero digits, except a lone zero in the place of 万 or 亿 (101000 is 十万一千);
-// trailing zeros are not read; 中文 drops the 一 of a leading 十.
+// non-zero digits, except a run that ends a group where 万 or 亿 is written (101000 is
+// 十万一千, 100001000 一亿零一千, 1000010000000 一万亿一千万); trailing zeros are not read;
+// 中文 drops the 一 of a leading 十.
 void AppendChineseWhole(std::string& out, std::uint64_t magnitude, ChineseNumerals style);
 
 // The value with 负 before a non-zero negative one and its fraction's digits one by one
