@@ -9,7 +9,9 @@
 
 #include "format/chinese_reference.h"
 #include "format/every_way.h"
+#include "format/spelled_reference.h"
 #include "gen/format/format_plan.h"
+#include "gen/format/number_format.h"
 #include "gen/text/encoding.h"
 
 namespace kolvane {
@@ -304,6 +306,69 @@ TEST(SpelledFormatTest, ChineseFormsMatchTheReferenceOnGeneratedValues) {
     CheckEveryWay(value, common, Engine(ReferenceChinese(value, false)));
     CheckEveryWay(value, capital, Engine(ReferenceChinese(value, true)));
     CheckEveryWay(value, amount, Engine(ReferenceAmount(value)));
+  }
+}
+
+template <class Choices>
+const auto& Pick(std::mt19937& random, const Choices& choices) {
+  return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+}
+
+// A spelled form with or without fill, align and width, now and then with a slip of the
+// keyboard; a date or time example, real or not; or a list.
+std::string GeneratedFormat(std::mt19937& random) {
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  static const std::string_view kFills[] = {"*", " ", "_", "0", "<", "　", "中", "😀"};
+  static const std::string_view kNames[] = {"A", "a", "R", "r", "中文", "大写", "金额"};
+  static const std::string_view kExamples[] = {
+      "2026-01-31", "2024/2/28",        "1900.02.28",     "2026年1月30日",
+      "2024-02",    "2026年12月",       "2026/1",         "8:00",
+      "23:59:59",   "2026-12-31 23:30", "0001-01-01",     "9999-12-31 08:00:00",
+      "2026-02-30", "2026-1-01",        "2026-12-15 8:05"};
+  static const std::string_view kLists[] = {
+      "[a,b,c]", "[周一，周二、周三]", "[ x ,_y]", "[]", "[a,,]", "[a", "[,]"};
+  std::string format;
+  switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0:
+      format = Pick(random, kExamples);
+      break;
+    case 1:
+      format = Pick(random, kLists);
+      break;
+    default:
+      if (chance(0.4))
+        format += std::string(chance(0.6) ? Pick(random, kFills) : "") +
+                  Pick(random, std::string_view("<>^"));
+      if (chance(0.5)) format += std::to_string(std::uniform_int_distribution<int>(1, 12)(random));
+      format += Pick(random, kNames);
+  }
+  format = Engine(format);
+  if (chance(0.05)) {
+    format.insert(std::uniform_int_distribution<std::size_t>(0, format.size())(random), 1,
+                  Pick(random, std::string_view("+-#0,.=5")));
+  }
+  return format;
+}
+
+std::string GeneratedWholeOrNot(std::mt19937& random) {
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  if (chance(0.02)) return "ERR";
+  static const long long kSpans[] = {
+      3, 30, 4000, 1'000'000, 100'000'000'000, 999'999'999'999'999'999};
+  std::string value = std::to_string(std::uniform_int_distribution<long long>(
+      -Pick(random, kSpans), Pick(random, kSpans))(random));
+  if (chance(0.05)) value += "000000";
+  if (chance(0.15)) value += chance(0.5) ? ".0" : ".5";
+  return value;
+}
+
+TEST(SpelledFormatTest, EveryFormMatchesTheReferenceOnGeneratedCases) {
+  std::mt19937 random(2026);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string format = GeneratedFormat(random);
+    if (ParseNumberFormat(format)) continue;
+    const std::string value = GeneratedWholeOrNot(random);
+    CheckEveryWay(value, format, ReferenceSpelledFormat(value, format).value_or("ERR"));
   }
 }
 
