@@ -21,8 +21,8 @@ Characters SplitCharacters(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     std::size_t length = 1;
     if (static_cast<unsigned char>(text[at]) >= 0x80) {
-      const bool four = at + 3 < text.size() + 1 && at + 2 < text.size() && text[at + 1] >= '0' &&
-                        text[at + 1] <= '9' && static_cast<unsigned char>(text[at + 2]) >= 0x80;
+      const bool four = at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' &&
+                        static_cast<unsigned char>(text[at + 2]) >= 0x80;
       length = std::min<std::size_t>(four ? 4 : 2, text.size() - at);
     }
     characters.emplace_back(text.substr(at, length));
