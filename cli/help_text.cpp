@@ -32,7 +32,14 @@ constexpr std::string_view kDescription =
     "0x00ff, and a format that does not read gives ERR. Its form:\n"
     "\n"
     "[[fill]align][sign][#][0][width][grouping][.precision][type], with the types\n"
-    "f, %, d, x, X, o and b.\n";
+    "f, %, d, x, X, o and b.\n"
+    "\n"
+    "A format may also spell the value: A or a in letters (28:A gives AB), R or r in\n"
+    "Roman numerals (1994:R gives MCMXCIV), each after an optional fill, align and\n"
+    "width (1:>3A gives \"  A\"); the Chinese names of Chinese numerals, capital\n"
+    "numerals and amounts; a date or time as an example of the first one\n"
+    "(31:2026-01-01 gives 2026-02-01, 15:08:00 gives 08:15); or a list of items\n"
+    "taken in turn (4:[red,green,blue] gives red).\n";
 
 constexpr std::size_t kDescriptionColumn = 24;
 constexpr std::size_t kLineWidth = 79;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
+#include "gen/format/character_count.h"
+#include "gen/format/list_items.h"
 #include "gen/format/padding.h"
 #include "gen/format/radix_digits.h"
 #include "gen/format/rounding.h"
@@ -94,11 +97,37 @@ std::size_t RoundTo(DecimalDigits& digits, std::size_t places) {
 
 }  // namespace
 
+// The number formats come first, so that every text that is one is read as before.
 FormatPlan::FormatPlan(std::optional<std::string_view> formatText) {
   if (!formatText) return;
   const std::optional<NumberFormat> format = ParseNumberFormat(*formatText);
   kind_ = format ? Kind::Number : Kind::Error;
-  if (format) SetNumberFormat(*format);
+  if (format) {
+    SetNumberFormat(*format);
+  } else if (!SetOtherFormat(*formatText)) {
+    kind_ = Kind::Error;
+  }
+  mayWriteMarkerCharacters_ = kind_ != Kind::Error && (fill_ == "_" || fill_ == "|");
+  for (const std::string& item : items_) {
+    mayWriteMarkerCharacters_ |= item.find_first_of("_|") != std::string::npos;
+  }
+}
+
+bool FormatPlan::SetOtherFormat(std::string_view formatText) {
+  if (const std::optional<SpelledFormat> spelled = ParseSpelledFormat(formatText)) {
+    kind_ = Kind::Spelled;
+    spelled_ = spelled->form;
+    fill_ = spelled->padding.fill;
+    align_ = spelled->padding.align;
+    width_ = spelled->padding.width;
+  } else if (const std::optional<DateExample> date = ParseDateExample(formatText)) {
+    kind_ = Kind::Date;
+    date_ = *date;
+  } else if (std::optional<std::vector<std::string>> items = ParseListItems(formatText)) {
+    kind_ = Kind::List;
+    items_ = std::move(*items);
+  }
+  return kind_ != Kind::Error;
 }
 
 void FormatPlan::SetNumberFormat(const NumberFormat& format) {
@@ -122,7 +151,7 @@ void FormatPlan::SetNumberFormat(const NumberFormat& format) {
 }
 
 void FormatPlan::AppendWhole(std::string& out, std::int64_t value) const {
-  if (kind_ == Kind::Error) return WriteError(out, out.size());
+  if (kind_ != Kind::Number) return AppendOtherWhole(out, value);
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -143,9 +172,59 @@ void FormatPlan::AppendWhole(std::string& out, std::int64_t value) const {
   WritePieces(out, out.size(), pieces);
 }
 
+// The digits the evaluator would write for `value`, read as its text would be. Written
+// here digit by digit: a second use of to_chars in this file would take it out of line
+// for the number formats too.
+void FormatPlan::AppendOtherWhole(std::string& out, std::int64_t value) const {
+  NumberParts number;
+  number.negative = value < 0;
+  number.integerValue =
+      number.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[20];
+  char* const end = text + sizeof text;
+  char* begin = end;
+  for (std::uint64_t left = number.integerValue; begin == end || left != 0; left /= 10) {
+    *--begin = static_cast<char>('0' + left % 10);
+  }
+  number.integer = {begin, static_cast<std::size_t>(end - begin)};
+  WriteOther(out, out.size(), number);
+}
+
 void FormatPlan::RewriteFormatted(std::string& out, std::size_t valueStart) const {
-  if (kind_ == Kind::Error) return WriteError(out, valueStart);
+  if (kind_ != Kind::Number) return WriteOther(out, valueStart, ReadNumberParts(out, valueStart));
   RewriteNumberText(out, valueStart);
+}
+
+// Spells the value aside, in Scratch(), since `number` may lie in `out`; then pads it to the
+// width in characters.
+void FormatPlan::WriteOther(std::string& out, std::size_t valueStart,
+                            const std::optional<NumberParts>& number) const {
+  std::string& text = Scratch();
+  text.clear();
+  if (!number || !Spell(text, *number)) return WriteError(out, valueStart);
+  const std::size_t characters = CountCharacters(text);
+  const std::size_t fillCount = width_ > characters ? width_ - characters : 0;
+  const Padding padding = SplitPadding(align_, fillCount);
+  out.resize(valueStart + text.size() + fillCount * fill_.size());
+  char* const at = WriteFill(out.data() + valueStart, padding.before);
+  WriteFill(std::copy(text.begin(), text.end(), at), padding.after);
+}
+
+bool FormatPlan::Spell(std::string& text, const NumberParts& number) const {
+  switch (kind_) {
+    case Kind::Spelled:
+      return AppendSpelled(text, spelled_, number);
+    case Kind::Date:
+      return AppendDateAfter(text, date_, number);
+    case Kind::List:
+      return AppendListItem(text, items_, number);
+    case Kind::AsEvaluated:  // from AppendWhole alone: the integer as the evaluator writes it
+      if (number.negative) text += '-';
+      text += number.integer;
+      return true;
+    default:
+      return false;  // a format that does not parse
+  }
 }
 
 // The digits are taken out of `out`, onto the stack or into Scratch(), before it is written.

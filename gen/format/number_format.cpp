@@ -169,4 +169,19 @@ std::optional<NumberFormat> ParseNumberFormat(std::string_view formatText) {
   return format.IsWholeType() ? WholeFormat(*written, format) : FractionFormat(*written, format);
 }
 
+std::optional<TextPadding> ParseTextPadding(std::string_view text) {
+  FormatReader reader(text);
+  WrittenFormat written;
+  reader.TakeFillAndAlign(written);
+  if (reader.Peek('0')) return std::nullopt;  // zero padding is for digits
+  bool tooLarge = false;
+  const std::optional<std::size_t> width = reader.TakeNumber(kMaxFormatWidth, tooLarge);
+  if (!reader.AtEnd() || tooLarge || written.align == FormatAlign::AfterSign) return std::nullopt;
+  TextPadding padding;
+  padding.fill = written.fill.value_or(" ");
+  padding.align = written.align.value_or(FormatAlign::Right);
+  padding.width = width.value_or(0);
+  return padding;
+}
+
 }  // namespace kolvane

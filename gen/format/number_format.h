@@ -65,4 +65,15 @@ constexpr int BitsPerDigit(FormatType type) {
 // Nothing when `formatText` is not a format: then every value it would format is "ERR".
 std::optional<NumberFormat> ParseNumberFormat(std::string_view formatText);
 
+// The fill, align and width that may lead a value spelled in letters or numerals ("*<6"),
+// counted in characters. A sign has no place before a spelled value, so neither has "=".
+struct TextPadding {
+  std::string fill = " ";
+  FormatAlign align = FormatAlign::Right;
+  std::size_t width = 0;
+};
+
+// Nothing when `text` holds anything besides [[fill]align][width].
+std::optional<TextPadding> ParseTextPadding(std::string_view text);
+
 }  // namespace kolvane

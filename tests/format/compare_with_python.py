@@ -5,8 +5,12 @@ Expected results come from format(Decimal(value), format_text) under ROUND_HALF_
 format(int(value), format_text) for d, x, X, o and b, with this tool's deliberate differences
 applied: a precision without a type means f, f without a precision means six places, "_"
 groups a decimal value like ",", and a whole type on a fraction gives ERR.
+
+Dates and times by example are compared with what datetime gives for the example's date moved
+by the value in the example's smallest unit, written in the example's shape.
 """
 import argparse
+import datetime
 import decimal
 import random
 import re
@@ -97,6 +101,70 @@ def expected(value, format_text):
     return result
 
 
+DATE_SHAPES = ['day', 'day', 'month', 'time', 'day time']
+SEPARATORS = ['-', '/', '.', '年']
+
+
+def write_date(moment, shape):
+    """`moment` written in `shape`: (fields, separator, seconds, two_digits)."""
+    fields, separator, seconds, two = shape
+    short = '{:02d}' if two else '{}'
+    parts = []
+    if fields != 'time':
+        date = f'{moment.year:04d}'
+        if separator == '年':
+            date += '年' + short.format(moment.month) + '月'
+            date += (short.format(moment.day) + '日') if fields != 'month' else ''
+        else:
+            date += separator + short.format(moment.month)
+            date += (separator + short.format(moment.day)) if fields != 'month' else ''
+        parts.append(date)
+    if 'time' in fields:
+        time = short.format(moment.hour) + f':{moment.minute:02d}'
+        parts.append(time + (f':{moment.second:02d}' if seconds else ''))
+    return ' '.join(parts)
+
+
+def random_date_case(rng):
+    """A value, a date or time example, and what the value gives in it."""
+    fields = rng.choice(DATE_SHAPES)
+    seconds = 'time' in fields and rng.random() < 0.4
+    start = datetime.datetime(rng.choice([1, 2, 1582, 1900, 2000, 2024, 2026, 9998, 9999]),
+                              rng.randint(1, 12), 1, rng.randint(0, 23), rng.randint(0, 59),
+                              rng.randint(0, 59) if seconds else 0)
+    start = start.replace(day=rng.choice([1, 15, 28, 28 if start.month == 2 else 30]))
+    if fields == 'month':
+        start = start.replace(day=1)
+    # "2026.01" is a number format (a width and a precision), which comes first.
+    separators = [s for s in SEPARATORS if fields != 'month' or s != '.']
+    shape = [fields, rng.choice(separators), seconds, rng.random() < 0.5]
+    example = write_date(start, shape)
+    # The example's own fields decide: any single digit among months, days and hours.
+    numbers = re.findall(r'\d+', example)
+    short_fields = numbers[1:3] if fields != 'time' else []
+    short_fields += [numbers[-3 if seconds else -2]] if 'time' in fields else []
+    shape[3] = all(len(field) == 2 for field in short_fields)
+    span = rng.choice([3, 100, 40000, 4000000, 10 ** 9])
+    value = rng.randint(-span, span)
+    if rng.random() < 0.03:
+        return f'{value}.5', example, 'ERR'
+    unit = datetime.timedelta(seconds=1 if seconds else 60) if 'time' in fields else \
+        datetime.timedelta(days=1)
+    if fields == 'month':
+        months = start.year * 12 + start.month - 1 + value
+        if not 1 <= months // 12 <= 9999:
+            return str(value), example, 'ERR'
+        return str(value), example, write_date(start.replace(year=months // 12, month=months % 12 + 1), shape)
+    if fields == 'time':
+        day = datetime.timedelta(days=1)
+        moment = datetime.datetime(2000, 1, 1) + (start - start.replace(hour=0, minute=0, second=0) + value * unit) % day
+        return str(value), example, write_date(moment, shape)
+    try:
+        return str(value), example, write_date(start + value * unit, shape)
+    except OverflowError:
+        return str(value), example, 'ERR'
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('driver')
@@ -110,11 +178,15 @@ def main():
     # Mostly whole values for the whole types, so that few cases end in ERR.
     cases = [(random_value(rng, format_text[-1:] in list('dxXob') and rng.random() < 0.8), format_text)
              for format_text in formats]
+    wanted = [expected(value, format_text) for value, format_text in cases]
+    for value, example, want in (random_date_case(rng) for _ in range(args.count)):
+        cases.append((value, example))
+        wanted.append(want)
     stdin = ''.join(f'{value}\t{format_text}\n' for value, format_text in cases).encode('gb18030')
     run = subprocess.run([args.driver], input=stdin, capture_output=True, check=True)
     results = run.stdout.decode('gb18030').split('\n')[:-1]
-    failures = [(value, format_text, want, got) for (value, format_text), got in zip(cases, results)
-                if (want := expected(value, format_text)) != got]
+    failures = [(value, format_text, want, got)
+                for (value, format_text), want, got in zip(cases, wanted, results) if want != got]
     for value, format_text, want, got in failures[:20]:
         print(f'{value!r} with {format_text!r}: expected {want!r}, got {got!r}')
     if len(results) != len(cases):

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -10,50 +9,13 @@
 #include <string_view>
 
 #include "eval/decimal/decimal.h"
+#include "format/every_way.h"
 #include "format/format_reference.h"
 #include "gen/format/number_format.h"
 #include "gen/format/radix_digits.h"
 
 namespace kolvane {
 namespace {
-
-// `value` written from its text in the format `formatText`, nothing for a rule without one.
-std::string Formatted(std::string_view value, std::optional<std::string_view> formatText) {
-  std::string out(value);
-  FormatPlan(formatText).RewriteTrailing(out, 0);
-  return out;
-}
-
-// The value as an int64 when its text is an int64's own: not "+5", "007" or "-0".
-std::optional<std::int64_t> AsInteger(std::string_view value) {
-  std::int64_t integer = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), integer);
-  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-  if (std::to_string(integer) != value) return std::nullopt;
-  return integer;
-}
-
-// Text the line already holds before the value, which the writer must keep.
-constexpr std::string_view kBefore = "line 12 holds ";
-
-// Writes `value` in `formatText` every way a value can arrive: as a number text alone, as
-// one after text the line already holds, and as a 64-bit integer when it is one, after that
-// text too. Each must give `expected`.
-void CheckEveryWay(std::string_view value, std::optional<std::string_view> formatText,
-                   std::string_view expected) {
-  const FormatPlan plan(formatText);
-  const std::string context =
-      std::string(value) + " with " + std::string(formatText.value_or("no format"));
-  EXPECT_EQ(Formatted(value, formatText), expected) << "as a text: " << context;
-  std::string line = std::string(kBefore) + std::string(value);
-  plan.RewriteTrailing(line, kBefore.size());
-  EXPECT_EQ(line, std::string(kBefore) + std::string(expected)) << "after text: " << context;
-  if (const std::optional<std::int64_t> integer = AsInteger(value)) {
-    line = kBefore;
-    plan.AppendWhole(line, *integer);
-    EXPECT_EQ(line, std::string(kBefore) + std::string(expected)) << "as an integer: " << context;
-  }
-}
 
 struct Row {
   std::string_view value;
