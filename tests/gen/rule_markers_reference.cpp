@@ -2,6 +2,7 @@
 
 #include "eval/evaluate.h"
 #include "format/format_reference.h"
+#include "format/spelled_reference.h"
 #include "gen/format/number_format.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/markers.h"
@@ -18,7 +19,8 @@ std::string ComputeRuleValue(std::string_view ruleText, std::string_view marker,
       Evaluate(ReplaceSubtext(parts.expression, marker, IntegerToText(counter)));
   if (!parts.formatText) return value;
   const std::optional<NumberFormat> format = ParseNumberFormat(*parts.formatText);
-  return format ? ReferenceFormat(value, *format) : std::string(kErrorText);
+  if (format) return ReferenceFormat(value, *format);
+  return ReferenceSpelledFormat(value, *parts.formatText).value_or(std::string(kErrorText));
 }
 
 std::string FillRuleMarkers(std::string_view line, std::int32_t counter, std::string_view rule1Text,
