@@ -26,13 +26,13 @@ std::string_view CompiledRule::Fill(std::string_view counterText) {
 // is not read at all.
 CompiledRule::SignState& CompiledRule::StateFor(std::int64_t counter) {
   SignState& state = states_[counter < 0 ? 1 : 0];
-  if (!state.compiled) {
-    state.compiled = true;
-    if (std::optional<RuleProgram> program = RuleProgram::Compile(pieces_, counter < 0)) {
-      state.program = std::make_unique<RuleProgram>(std::move(*program));
-    }
-  }
+  if (!state.compiled) Compile(state, counter < 0);
   return state;
+}
+
+void CompiledRule::Compile(SignState& state, bool negativeCounter) {
+  state.compiled = true;
+  state.program = RuleProgram::Compile(pieces_, negativeCounter);
 }
 
 std::optional<std::int64_t> CompiledRule::EvaluateWhole(std::int64_t counter,

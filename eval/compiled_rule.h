@@ -50,6 +50,7 @@ class CompiledRule {
     bool wholeNumbers = true;              // whether values are still tried in 64 bits
   };
   SignState& StateFor(std::int64_t counter);
+  void Compile(SignState& state, bool negativeCounter);
 
   std::vector<std::string_view> pieces_;
   Cancellation cancellation_;

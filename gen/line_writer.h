@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,9 @@ class LineWriter {
 
   // False once the sink has stopped the run.
   bool Append(std::string_view piece) {
-    if (block_.size() + piece.size() > kBlockBytes) return AppendPastBlock(piece);
-    block_.append(piece);
+    if (piece.size() > kBlockBytes - used_) return AppendPastBlock(piece);
+    if (!piece.empty()) std::memcpy(block_.get() + used_, piece.data(), piece.size());
+    used_ += piece.size();
     return going_;
   }
   // Hands over what is gathered and ends the line at the sink.
@@ -34,13 +37,15 @@ class LineWriter {
  private:
   bool AppendPastBlock(std::string_view piece);
   bool HandOverBlock() {
-    if (going_ && !block_.empty()) going_ = sink_.Append(block_);
-    block_.clear();
+    if (going_ && used_ > 0) going_ = sink_.Append({block_.get(), used_});
+    used_ = 0;
     return going_;
   }
 
   OutputSink& sink_;
-  std::string block_;
+  // Written with plain copies: a line's pieces are many and short.
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
   bool going_ = true;
 };
 

@@ -30,10 +30,16 @@ struct WholeNumbers {
 
   // `number` with the signs before it folded into its own.
   static Value Read(const NumberParts& number) {
+    std::int64_t value = 0;
+    if (!ReadInto(number, value)) return std::nullopt;
+    return value;
+  }
+  static bool ReadInto(const NumberParts& number, std::int64_t& value) {
     const bool whole = number.fraction.empty() && number.integer.size() <= kMaxWholeDigits;
-    if (!whole || (number.negative && number.integerValue == 0)) return std::nullopt;
-    const auto value = static_cast<std::int64_t>(number.integerValue);
-    return number.negative ? -value : value;
+    if (!whole || (number.negative && number.integerValue == 0)) return false;
+    value = static_cast<std::int64_t>(number.integerValue);
+    if (number.negative) value = -value;
+    return true;
   }
   static Value Apply(char op, std::int64_t left, std::int64_t right, EvaluationScope&) {
     return ApplyWholeOperator(op, left, right);
@@ -58,8 +64,13 @@ struct ExactNumbers {
 
   static Value Read(const NumberParts& number) {
     Decimal value;
-    value.FromParts(number);
+    ReadInto(number, value);
     return value;
+  }
+  // Into a value whose memory is kept.
+  static bool ReadInto(const NumberParts& number, Decimal& value) {
+    value.FromParts(number);
+    return true;
   }
   static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
     const double exponent = op == '^' ? ExponentValue(right) : 0.0;

@@ -1,5 +1,6 @@
 #include "eval/direct/rule_program.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "eval/direct/direct_evaluation.h"
@@ -16,8 +17,8 @@ constexpr std::string_view kNegativeProbe = "-1";
 
 }  // namespace
 
-std::optional<RuleProgram> RuleProgram::Compile(const std::vector<std::string_view>& pieces,
-                                                bool negativeCounter) {
+std::unique_ptr<RuleProgram> RuleProgram::Compile(const std::vector<std::string_view>& pieces,
+                                                  bool negativeCounter) {
   const std::string_view probe = negativeCounter ? kNegativeProbe : kNonNegativeProbe;
   std::string text;
   std::vector<std::size_t> counterDigits;  // where the probe's digit stands in the text
@@ -29,24 +30,30 @@ std::optional<RuleProgram> RuleProgram::Compile(const std::vector<std::string_vi
     text.append(pieces[i]);
   }
   std::vector<EvaluationStep> steps;
-  if (RecordDirectEvaluation(text, steps) != Handover::kNone) return std::nullopt;
+  if (RecordDirectEvaluation(text, steps) != Handover::kNone) return nullptr;
 
-  RuleProgram program;
+  auto program = std::unique_ptr<RuleProgram>(new RuleProgram);
+  std::size_t depth = 0;
+  std::size_t maxDepth = 0;
   for (const EvaluationStep& step : steps) {
     switch (step.kind) {
       case EvaluationStep::Kind::kRead:
-        program.instructions_.push_back(
-            {Instruction::Kind::kRead, '\0', static_cast<std::uint32_t>(program.operands_.size())});
-        program.operands_.push_back(MakeOperand(text, counterDigits, step.number));
+        program->instructions_.push_back({Instruction::Kind::kRead, '\0',
+                                          static_cast<std::uint32_t>(program->operands_.size())});
+        program->operands_.push_back(MakeOperand(text, counterDigits, step.number));
+        maxDepth = std::max(maxDepth, ++depth);
         break;
       case EvaluationStep::Kind::kApply:
-        program.instructions_.push_back({Instruction::Kind::kApply, step.op, 0});
+        program->instructions_.push_back({Instruction::Kind::kApply, step.op, 0});
+        --depth;
         break;
       case EvaluationStep::Kind::kNegate:
-        program.instructions_.push_back({Instruction::Kind::kNegate, '\0', 0});
+        program->instructions_.push_back({Instruction::Kind::kNegate, '\0', 0});
         break;
     }
   }
+  program->wholeStack_.resize(maxDepth);
+  program->exactStack_.resize(maxDepth);
   return program;
 }
 
@@ -76,15 +83,17 @@ RuleProgram::Operand RuleProgram::MakeOperand(std::string_view text,
   return operand;
 }
 
-template <class Numbers>
-typename Numbers::Value RuleProgram::Read(const Operand& operand, std::int64_t counter,
-                                          std::string_view counterText) {
+template <class Numbers, class Value>
+bool RuleProgram::Read(const Operand& operand, std::int64_t counter, std::string_view counterText,
+                       Value& place) {
   if (operand.kind == Operand::Kind::kConstant) {
     if constexpr (std::is_same_v<Numbers, WholeNumbers>) {
-      return operand.wholeValue;
+      if (!operand.wholeValue) return false;
+      place = *operand.wholeValue;
     } else {
-      return operand.exactValue;
+      place.Copy(operand.exactValue);
     }
+    return true;
   }
   const std::string_view counterDigits = counterText.substr(counter < 0 ? 1 : 0);
   NumberParts number;
@@ -100,48 +109,48 @@ typename Numbers::Value RuleProgram::Read(const Operand& operand, std::int64_t c
     number = *ReadLeadingNumber(joinedDigits_, 0);  // the same characters make a number
   }
   number.negative = operand.negative;
-  return Numbers::Read(number);
+  return Numbers::ReadInto(number, place);
 }
 
 // The evaluator's values on a stack: an operator takes the two latest, as it takes its
 // waiting left operand and the value just read.
-template <class Numbers, class Stack>
+template <class Numbers, class Value>
 bool RuleProgram::Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
-                      Stack& stack) {
-  stack.clear();
+                      std::vector<Value>& stack) {
+  std::size_t top = 0;  // the values on the stack
   for (const Instruction& instruction : instructions_) {
-    typename Numbers::Value value;
+    typename Numbers::Value result;
     switch (instruction.kind) {
       case Instruction::Kind::kRead:
-        value = Read<Numbers>(operands_[instruction.operand], counter, counterText);
-        if (!value) return false;
-        stack.push_back(std::move(*value));
+        if (!Read<Numbers>(operands_[instruction.operand], counter, counterText, stack[top])) {
+          return false;
+        }
+        ++top;
         continue;
       case Instruction::Kind::kApply:
-        value = Numbers::Apply(instruction.op, stack[stack.size() - 2], stack.back(), scope);
-        stack.pop_back();
+        --top;
+        result = Numbers::Apply(instruction.op, stack[top - 1], stack[top], scope);
         break;
       case Instruction::Kind::kNegate:
-        value = Numbers::Negate(stack.back());
+        result = Numbers::Negate(stack[top - 1]);
         break;
     }
-    if (!value) return false;
-    stack.back() = std::move(*value);
+    if (!result) return false;
+    stack[top - 1] = std::move(*result);
   }
   return true;
 }
 
 std::optional<std::int64_t> RuleProgram::RunWhole(std::int64_t counter,
                                                   std::string_view counterText) {
-  EvaluationScope unused;  // whole numbers spend nothing
-  if (!Run<WholeNumbers>(counter, counterText, unused, wholeStack_)) return std::nullopt;
-  return wholeStack_.back();
+  if (!Run<WholeNumbers>(counter, counterText, wholeScope_, wholeStack_)) return std::nullopt;
+  return wholeStack_[0];
 }
 
 void RuleProgram::AppendExact(std::string& out, std::int64_t counter, std::string_view counterText,
                               EvaluationScope& scope) {
   if (Run<ExactNumbers>(counter, counterText, scope, exactStack_)) {
-    exactStack_.back().AppendText(out);
+    exactStack_[0].AppendText(out);
   } else {
     out.append(kErrorText);
   }

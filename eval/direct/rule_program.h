@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@ class RuleProgram {
   // `negativeCounter` between each two; nothing when the direct evaluator would not compute
   // that text (it is a lone number, refused, or a shape handed to the rewriting), so that
   // the caller evaluates each text as a whole instead.
-  static std::optional<RuleProgram> Compile(const std::vector<std::string_view>& pieces,
-                                            bool negativeCounter);
+  static std::unique_ptr<RuleProgram> Compile(const std::vector<std::string_view>& pieces,
+                                              bool negativeCounter);
 
   // The value in 64-bit whole numbers for `counter`, written `counterText`; nothing when it
   // needs exact decimals.
@@ -55,16 +56,21 @@ class RuleProgram {
 
   static Operand MakeOperand(std::string_view text, const std::vector<std::size_t>& counterDigits,
                              const NumberParts& number);
-  template <class Numbers, class Stack>
+  // Runs the program with the values on `stack`, sized to the deepest the program goes, so
+  // that a value's place keeps its memory from counter to counter. The value ends in the
+  // stack's first place; false when the numbers give up.
+  template <class Numbers, class Value>
   bool Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
-           Stack& stack);
-  template <class Numbers>
-  typename Numbers::Value Read(const Operand& operand, std::int64_t counter,
-                               std::string_view counterText);
+           std::vector<Value>& stack);
+  // Reads the operand into `place`; false when the numbers give up.
+  template <class Numbers, class Value>
+  bool Read(const Operand& operand, std::int64_t counter, std::string_view counterText,
+            Value& place);
 
   std::vector<Instruction> instructions_;
   std::vector<Operand> operands_;
   // Reused from counter to counter.
+  EvaluationScope wholeScope_;  // whole numbers spend nothing
   std::vector<std::int64_t> wholeStack_;
   std::vector<Decimal> exactStack_;
   std::string joinedDigits_;
