@@ -58,6 +58,7 @@ std::uint64_t ShortestLine(const GenerationInput& input) {
   LineWriter writer(sink);
   plan.WriteLine({"", "", "0"}, writer);
   writer.EndLine();
+  writer.Finish();
   return line.size() + lineBreak;
 }
 
@@ -122,7 +123,7 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
       return false;
     }
   }
-  return true;
+  return writer.Finish();
 }
 
 GenerationOutcome RunGeneration(const GenerationInput& input, std::uint64_t maxOutputBytes) {

@@ -65,10 +65,21 @@ void LinePlan::CutAt(std::string_view marker, Slot slot) {
   pieces_ = std::move(pieces);
 }
 
+// ForEachLiteral's walk, written out: every line takes it.
 bool LinePlan::WriteLine(const std::array<std::string_view, 3>& values, LineWriter& out) const {
-  return ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
-    return out.Append(literal) && (slotAfter == kNoSlot || out.Append(values[slotAfter]));
-  });
+  static constexpr std::size_t kMarkerSizes[] = {kRule1Marker.size(), kRule2Marker.size(),
+                                                 kCounterMarker.size()};
+  const char* literal = template_.data();
+  std::size_t length = 0;
+  for (const Piece piece : pieces_) {
+    length += piece >> 2;
+    const unsigned slotAfter = piece & 3;
+    if (slotAfter == kNoSlot) continue;
+    if (!out.Append({literal, length}) || !out.Append(values[slotAfter])) return false;
+    literal += length + kMarkerSizes[slotAfter];
+    length = 0;
+  }
+  return out.Append({literal, length});
 }
 
 RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation,

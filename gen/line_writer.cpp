@@ -3,7 +3,9 @@
 namespace kolvane {
 
 LineWriter::LineWriter(OutputSink& sink)
-    : sink_(sink), block_(std::make_unique_for_overwrite<char[]>(kBlockBytes)) {}
+    : sink_(sink),
+      block_(std::make_unique_for_overwrite<char[]>(kBlockBytes)),
+      needsLineEnds_(sink.NeedsLineEnds()) {}
 
 bool LineWriter::AppendPastBlock(std::string_view piece) {
   if (!HandOverBlock()) return false;

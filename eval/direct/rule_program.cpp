@@ -84,8 +84,7 @@ RuleProgram::Operand RuleProgram::MakeOperand(std::string_view text,
 }
 
 template <class Numbers, class Value>
-bool RuleProgram::Read(const Operand& operand, std::int64_t counter, std::string_view counterText,
-                       Value& place) {
+bool RuleProgram::Read(const Operand& operand, const NumberParts& counter, Value& place) {
   if (operand.kind == Operand::Kind::kConstant) {
     if constexpr (std::is_same_v<Numbers, WholeNumbers>) {
       if (!operand.wholeValue) return false;
@@ -95,21 +94,19 @@ bool RuleProgram::Read(const Operand& operand, std::int64_t counter, std::string
     }
     return true;
   }
-  const std::string_view counterDigits = counterText.substr(counter < 0 ? 1 : 0);
-  NumberParts number;
-  if (operand.kind == Operand::Kind::kCounter) {
-    number.integer = counterDigits;
-    number.integerValue =
-        counter < 0 ? 0 - static_cast<std::uint64_t>(counter) : static_cast<std::uint64_t>(counter);
-  } else {
-    joinedDigits_.assign(operand.digitPieces[0]);
-    for (std::size_t i = 1; i < operand.digitPieces.size(); ++i) {
-      joinedDigits_.append(counterDigits).append(operand.digitPieces[i]);
-    }
-    number = *ReadLeadingNumber(joinedDigits_, 0);  // the same characters make a number
-  }
+  NumberParts number =
+      operand.kind == Operand::Kind::kCounter ? counter : ReadJoined(operand, counter);
   number.negative = operand.negative;
   return Numbers::ReadInto(number, place);
+}
+
+// The digits of the rule's text and the counter's, written out and read as one number.
+NumberParts RuleProgram::ReadJoined(const Operand& operand, const NumberParts& counter) {
+  joinedDigits_.assign(operand.digitPieces[0]);
+  for (std::size_t i = 1; i < operand.digitPieces.size(); ++i) {
+    joinedDigits_.append(counter.integer).append(operand.digitPieces[i]);
+  }
+  return *ReadLeadingNumber(joinedDigits_, 0);  // the same characters make a number
 }
 
 // The evaluator's values on a stack: an operator takes the two latest, as it takes its
@@ -117,12 +114,16 @@ bool RuleProgram::Read(const Operand& operand, std::int64_t counter, std::string
 template <class Numbers, class Value>
 bool RuleProgram::Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
                       std::vector<Value>& stack) {
+  NumberParts counterDigits;
+  counterDigits.integer = counterText.substr(counter < 0 ? 1 : 0);
+  counterDigits.integerValue =
+      counter < 0 ? 0 - static_cast<std::uint64_t>(counter) : static_cast<std::uint64_t>(counter);
   std::size_t top = 0;  // the values on the stack
   for (const Instruction& instruction : instructions_) {
     typename Numbers::Value result;
     switch (instruction.kind) {
       case Instruction::Kind::kRead:
-        if (!Read<Numbers>(operands_[instruction.operand], counter, counterText, stack[top])) {
+        if (!Read<Numbers>(operands_[instruction.operand], counterDigits, stack[top])) {
           return false;
         }
         ++top;

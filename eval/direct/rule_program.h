@@ -62,10 +62,11 @@ class RuleProgram {
   template <class Numbers, class Value>
   bool Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
            std::vector<Value>& stack);
-  // Reads the operand into `place`; false when the numbers give up.
+  // Reads the operand into `place`, `counter` being the counter's digits; false when the
+  // numbers give up.
   template <class Numbers, class Value>
-  bool Read(const Operand& operand, std::int64_t counter, std::string_view counterText,
-            Value& place);
+  bool Read(const Operand& operand, const NumberParts& counter, Value& place);
+  NumberParts ReadJoined(const Operand& operand, const NumberParts& counter);
 
   std::vector<Instruction> instructions_;
   std::vector<Operand> operands_;
