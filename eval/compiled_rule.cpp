@@ -39,9 +39,11 @@ std::optional<std::int64_t> CompiledRule::EvaluateWhole(std::int64_t counter,
                                                         std::string_view counterText) {
   SignState& state = StateFor(counter);
   // A text the direct evaluator does not compute has no whole value.
-  if (!state.program || !state.wholeNumbers) return std::nullopt;
+  if (!state.program || state.numbers != Numbers::kWhole) return std::nullopt;
   const std::optional<std::int64_t> whole = state.program->RunWhole(counter, counterText);
-  state.wholeNumbers = whole.has_value();
+  if (!whole) {
+    state.numbers = state.program->EndsInQuotient() ? Numbers::kWholeQuotient : Numbers::kExact;
+  }
   return whole;
 }
 
@@ -57,6 +59,10 @@ void CompiledRule::AppendValue(std::string& out, std::int64_t counter,
     return;
   }
   EvaluationScope scope(kDefaultDivisionScale, cancellation_);
+  if (state.numbers == Numbers::kWholeQuotient) {
+    if (state.program->AppendWholeQuotient(out, counter, counterText, scope)) return;
+    state.numbers = Numbers::kExact;
+  }
   state.program->AppendExact(out, counter, counterText, scope);
 }
 

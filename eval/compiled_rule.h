@@ -21,8 +21,9 @@ class RuleProgram;
 // each counter only runs them. A rule the direct evaluator leaves for one counter to the
 // rewriting (a lone number, a handed-over shape, a refused text) it leaves for every counter
 // of that sign, and those are evaluated as texts, one by one. The value is computed in
-// 64-bit whole numbers until one counter's needs exact decimals, then in exact decimals for
-// the rest of the run: both give the same bytes.
+// 64-bit whole numbers until one counter's needs more; then, for a rule that ends in a
+// quotient, as a quotient of whole numbers in 128 bits until one needs more; then in exact
+// decimals for the rest of the run: all give the same bytes.
 class CompiledRule {
  public:
   // `pieces` are the rule's text between the places of the counter, in order; they must
@@ -43,11 +44,13 @@ class CompiledRule {
   void AppendValue(std::string& out, std::int64_t counter, std::string_view counterText);
 
  private:
+  // The numbers a program's values are computed in, from the cheapest on.
+  enum class Numbers : unsigned char { kWhole, kWholeQuotient, kExact };
   // What is known of the rule for counters of one sign.
   struct SignState {
     bool compiled = false;
     std::unique_ptr<RuleProgram> program;  // none when each text is evaluated whole
-    bool wholeNumbers = true;              // whether values are still tried in 64 bits
+    Numbers numbers = Numbers::kWhole;
   };
   SignState& StateFor(std::int64_t counter);
   void Compile(SignState& state, bool negativeCounter);

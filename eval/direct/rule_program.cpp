@@ -5,6 +5,7 @@
 
 #include "eval/direct/direct_evaluation.h"
 #include "eval/direct/number_kinds.h"
+#include "eval/direct/whole_quotient.h"
 #include "gen/text/error_text.h"
 #include "gen/text/number_parts.h"
 
@@ -112,20 +113,19 @@ NumberParts RuleProgram::ReadJoined(const Operand& operand, const NumberParts& c
 // The evaluator's values on a stack: an operator takes the two latest, as it takes its
 // waiting left operand and the value just read.
 template <class Numbers, class Value>
-bool RuleProgram::Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
-                      std::vector<Value>& stack) {
+std::size_t RuleProgram::Run(std::int64_t counter, std::string_view counterText,
+                             EvaluationScope& scope, std::vector<Value>& stack, std::size_t steps) {
   NumberParts counterDigits;
   counterDigits.integer = counterText.substr(counter < 0 ? 1 : 0);
   counterDigits.integerValue =
       counter < 0 ? 0 - static_cast<std::uint64_t>(counter) : static_cast<std::uint64_t>(counter);
   std::size_t top = 0;  // the values on the stack
-  for (const Instruction& instruction : instructions_) {
+  for (std::size_t i = 0; i < steps; ++i) {
+    const Instruction& instruction = instructions_[i];
     typename Numbers::Value result;
     switch (instruction.kind) {
       case Instruction::Kind::kRead:
-        if (!Read<Numbers>(operands_[instruction.operand], counterDigits, stack[top])) {
-          return false;
-        }
+        if (!Read<Numbers>(operands_[instruction.operand], counterDigits, stack[top])) return 0;
         ++top;
         continue;
       case Instruction::Kind::kApply:
@@ -136,21 +136,35 @@ bool RuleProgram::Run(std::int64_t counter, std::string_view counterText, Evalua
         result = Numbers::Negate(stack[top - 1]);
         break;
     }
-    if (!result) return false;
+    if (!result) return 0;
     stack[top - 1] = std::move(*result);
   }
-  return true;
+  return top;
 }
 
 std::optional<std::int64_t> RuleProgram::RunWhole(std::int64_t counter,
                                                   std::string_view counterText) {
-  if (!Run<WholeNumbers>(counter, counterText, wholeScope_, wholeStack_)) return std::nullopt;
+  if (Run<WholeNumbers>(counter, counterText, wholeScope_, wholeStack_, instructions_.size()) ==
+      0) {
+    return std::nullopt;
+  }
   return wholeStack_[0];
+}
+
+bool RuleProgram::EndsInQuotient() const {
+  return instructions_.back().kind == Instruction::Kind::kApply && instructions_.back().op == '/';
+}
+
+bool RuleProgram::AppendWholeQuotient(std::string& out, std::int64_t counter,
+                                      std::string_view counterText, EvaluationScope& scope) {
+  const std::size_t top =
+      Run<WholeNumbers>(counter, counterText, wholeScope_, wholeStack_, instructions_.size() - 1);
+  return top == 2 && kolvane::AppendWholeQuotient(out, wholeStack_[0], wholeStack_[1], scope);
 }
 
 void RuleProgram::AppendExact(std::string& out, std::int64_t counter, std::string_view counterText,
                               EvaluationScope& scope) {
-  if (Run<ExactNumbers>(counter, counterText, scope, exactStack_)) {
+  if (Run<ExactNumbers>(counter, counterText, scope, exactStack_, instructions_.size()) != 0) {
     exactStack_[0].AppendText(out);
   } else {
     out.append(kErrorText);

@@ -31,6 +31,12 @@ class RuleProgram {
   // The value in 64-bit whole numbers for `counter`, written `counterText`; nothing when it
   // needs exact decimals.
   std::optional<std::int64_t> RunWhole(std::int64_t counter, std::string_view counterText);
+  // Whether the last step divides: the value may then be a quotient of whole numbers.
+  bool EndsInQuotient() const;
+  // Appends the value when everything before the last step, a quotient, computes in 64-bit
+  // whole numbers, as AppendExact would; false, appending nothing, when it does not.
+  bool AppendWholeQuotient(std::string& out, std::int64_t counter, std::string_view counterText,
+                           EvaluationScope& scope);
   // Appends the value in exact decimals, or ERR when an operation fails.
   void AppendExact(std::string& out, std::int64_t counter, std::string_view counterText,
                    EvaluationScope& scope);
@@ -56,12 +62,13 @@ class RuleProgram {
 
   static Operand MakeOperand(std::string_view text, const std::vector<std::size_t>& counterDigits,
                              const NumberParts& number);
-  // Runs the program with the values on `stack`, sized to the deepest the program goes, so
-  // that a value's place keeps its memory from counter to counter. The value ends in the
-  // stack's first place; false when the numbers give up.
+  // Runs the program's first `steps` instructions with the values on `stack`, sized to the
+  // deepest the program goes, so that a value's place keeps its memory from counter to
+  // counter. Returns how many values the stack then holds, the last value last; 0 when the
+  // numbers give up.
   template <class Numbers, class Value>
-  bool Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
-           std::vector<Value>& stack);
+  std::size_t Run(std::int64_t counter, std::string_view counterText, EvaluationScope& scope,
+                  std::vector<Value>& stack, std::size_t steps);
   // Reads the operand into `place`, `counter` being the counter's digits; false when the
   // numbers give up.
   template <class Numbers, class Value>
