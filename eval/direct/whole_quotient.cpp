@@ -1,6 +1,7 @@
 #include "eval/direct/whole_quotient.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "eval/shared/operation_cost.h"
@@ -14,6 +15,17 @@ constexpr std::uint64_t kLimbBase = 1'000'000'000;
 // |dividend| < 2^63 times 10^19 stays below 2^128.
 constexpr std::int64_t kMaxFractionDigits = 19;
 
+constexpr std::array<std::uint64_t, 20> PowersOfTen() {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOfTen();
+
 std::uint64_t Magnitude(std::int64_t value) {
   return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
@@ -21,7 +33,7 @@ std::uint64_t Magnitude(std::int64_t value) {
 // Decimal's E of a whole number: how many digits it has.
 std::int64_t DigitCount(std::uint64_t magnitude) {
   std::int64_t digits = 1;
-  for (; magnitude >= 10; magnitude /= 10) ++digits;
+  while (digits < 20 && magnitude >= kPowersOfTen[static_cast<std::size_t>(digits)]) ++digits;
   return digits;
 }
 
@@ -37,30 +49,29 @@ std::int64_t LowZeroLimbCount(std::uint64_t magnitude) {
   return zeros;
 }
 
-Uint128 PowerOfTen(std::int64_t exponent) {
-  Uint128 power = 1;
-  for (std::int64_t i = 0; i < exponent; ++i) power *= 10;
-  return power;
-}
-
 void AppendDigits(std::string& out, std::uint64_t value) {
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// `quotient` * 10^-digits: its integer digits, then the fraction's without trailing zeros.
-void AppendFixedPoint(std::string& out, bool negative, Uint128 quotient, std::int64_t digits) {
-  const Uint128 unit = PowerOfTen(digits);
+// top / bottom truncated after `digits` fraction digits: the integer part, then the
+// fraction's digits without trailing zeros. The fraction alone needs 128 bits.
+void AppendFixedPoint(std::string& out, bool negative, std::uint64_t top, std::uint64_t bottom,
+                      std::int64_t digits) {
   if (negative) out.push_back('-');
-  AppendDigits(out, static_cast<std::uint64_t>(quotient / unit));
-  auto fraction = static_cast<std::uint64_t>(quotient % unit);
+  AppendDigits(out, top / bottom);
+  const auto count = static_cast<std::size_t>(digits);
+  auto fraction =
+      static_cast<std::uint64_t>(Uint128{top % bottom} * kPowersOfTen[count] / bottom);
   if (fraction == 0) return;
-  for (; fraction % 10 == 0; fraction /= 10) --digits;
-  out.push_back('.');
-  out.append(static_cast<std::size_t>(digits), '0');
-  for (char* at = out.data() + out.size(); fraction != 0; fraction /= 10) {
-    *--at = static_cast<char>('0' + fraction % 10);
+  char written[kMaxFractionDigits + 1];
+  written[0] = '.';
+  for (std::size_t i = count; i > 0; --i, fraction /= 10) {
+    written[i] = static_cast<char>('0' + fraction % 10);
   }
+  std::size_t end = count + 1;
+  while (written[end - 1] == '0') --end;
+  out.append(written, end);
 }
 
 }  // namespace
@@ -97,7 +108,7 @@ bool AppendWholeQuotient(std::string& out, std::int64_t dividend, std::int64_t d
     out.append(kErrorText);
     return true;
   }
-  AppendFixedPoint(out, negative, Uint128{top} * PowerOfTen(digits) / bottom, digits);
+  AppendFixedPoint(out, negative, top, bottom, digits);
   return true;
 }
 
