@@ -113,8 +113,11 @@ NumberParts RuleProgram::ReadJoined(const Operand& operand, const NumberParts& c
 // The evaluator's values on a stack: an operator takes the two latest, as it takes its
 // waiting left operand and the value just read.
 template <class Numbers, class Value>
-std::size_t RuleProgram::Run(std::int64_t counter, std::string_view counterText,
-                             EvaluationScope& scope, std::vector<Value>& stack, std::size_t steps) {
+[[gnu::always_inline]] inline std::size_t RuleProgram::Run(std::int64_t counter,
+                                                           std::string_view counterText,
+                                                           EvaluationScope& scope,
+                                                           std::vector<Value>& stack,
+                                                           std::size_t steps) {
   NumberParts counterDigits;
   counterDigits.integer = counterText.substr(counter < 0 ? 1 : 0);
   counterDigits.integerValue =
