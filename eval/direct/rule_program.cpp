@@ -45,7 +45,7 @@ std::unique_ptr<RuleProgram> RuleProgram::Compile(const std::vector<std::string_
         maxDepth = std::max(maxDepth, ++depth);
         break;
       case EvaluationStep::Kind::kApply:
-        program->instructions_.push_back({Instruction::Kind::kApply, step.op, 0});
+        program->AddApply(step.op);
         --depth;
         break;
       case EvaluationStep::Kind::kNegate:
@@ -56,6 +56,18 @@ std::unique_ptr<RuleProgram> RuleProgram::Compile(const std::vector<std::string_
   program->wholeStack_.resize(maxDepth);
   program->exactStack_.resize(maxDepth);
   return program;
+}
+
+// An operator whose right operand is a number of the rule's takes it where it stands.
+void RuleProgram::AddApply(char op) {
+  Instruction& last = instructions_.back();
+  if (last.kind == Instruction::Kind::kRead &&
+      operands_[last.operand].kind == Operand::Kind::kConstant) {
+    last.kind = Instruction::Kind::kApplyConstant;
+    last.op = op;
+  } else {
+    instructions_.push_back({Instruction::Kind::kApply, op, 0});
+  }
 }
 
 // The number's digits, from its first digit to its end, cut where the probe's digit stands.
@@ -135,6 +147,16 @@ template <class Numbers, class Value>
         --top;
         result = Numbers::Apply(instruction.op, stack[top - 1], stack[top], scope);
         break;
+      case Instruction::Kind::kApplyConstant: {
+        const Operand& right = operands_[instruction.operand];
+        if constexpr (std::is_same_v<Numbers, WholeNumbers>) {
+          if (!right.wholeValue) return 0;
+          result = Numbers::Apply(instruction.op, stack[top - 1], *right.wholeValue, scope);
+        } else {
+          result = Numbers::Apply(instruction.op, stack[top - 1], right.exactValue, scope);
+        }
+        break;
+      }
       case Instruction::Kind::kNegate:
         result = Numbers::Negate(stack[top - 1]);
         break;
@@ -155,14 +177,20 @@ std::optional<std::int64_t> RuleProgram::RunWhole(std::int64_t counter,
 }
 
 bool RuleProgram::EndsInQuotient() const {
-  return instructions_.back().kind == Instruction::Kind::kApply && instructions_.back().op == '/';
+  return instructions_.back().kind != Instruction::Kind::kRead &&
+         instructions_.back().kind != Instruction::Kind::kNegate && instructions_.back().op == '/';
 }
 
 bool RuleProgram::AppendWholeQuotient(std::string& out, std::int64_t counter,
                                       std::string_view counterText, EvaluationScope& scope) {
   const std::size_t top =
       Run<WholeNumbers>(counter, counterText, wholeScope_, wholeStack_, instructions_.size() - 1);
-  return top == 2 && kolvane::AppendWholeQuotient(out, wholeStack_[0], wholeStack_[1], scope);
+  const Instruction& quotient = instructions_.back();
+  if (quotient.kind == Instruction::Kind::kApply) {
+    return top == 2 && kolvane::AppendWholeQuotient(out, wholeStack_[0], wholeStack_[1], scope);
+  }
+  const std::optional<std::int64_t>& divisor = operands_[quotient.operand].wholeValue;
+  return top == 1 && divisor && kolvane::AppendWholeQuotient(out, wholeStack_[0], *divisor, scope);
 }
 
 void RuleProgram::AppendExact(std::string& out, std::int64_t counter, std::string_view counterText,

@@ -53,13 +53,15 @@ class RuleProgram {
     // kJoined's digits: the counter's digits stand between each two pieces.
     std::vector<std::string> digitPieces;
   };
+  // kApplyConstant is a kRead of a kConstant and the kApply after it, in one step.
   struct Instruction {
-    enum class Kind : unsigned char { kRead, kApply, kNegate };
+    enum class Kind : unsigned char { kRead, kApply, kApplyConstant, kNegate };
     Kind kind;
     char op;
     std::uint32_t operand;
   };
 
+  void AddApply(char op);
   static Operand MakeOperand(std::string_view text, const std::vector<std::size_t>& counterDigits,
                              const NumberParts& number);
   // Runs the program's first `steps` instructions with the values on `stack`, sized to the
