@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 #include "eval/shared/operation_cost.h"
@@ -32,9 +33,8 @@ std::uint64_t Magnitude(std::int64_t value) {
 
 // Decimal's E of a whole number: how many digits it has.
 std::int64_t DigitCount(std::uint64_t magnitude) {
-  std::int64_t digits = 1;
-  while (digits < 20 && magnitude >= kPowersOfTen[static_cast<std::size_t>(digits)]) ++digits;
-  return digits;
+  const auto estimate = static_cast<std::size_t>((std::bit_width(magnitude | 1) * 1233) >> 12);
+  return static_cast<std::int64_t>(estimate) + (magnitude >= kPowersOfTen[estimate] ? 1 : 0);
 }
 
 std::int64_t LimbCount(std::uint64_t magnitude) {
@@ -49,28 +49,25 @@ std::int64_t LowZeroLimbCount(std::uint64_t magnitude) {
   return zeros;
 }
 
-void AppendDigits(std::string& out, std::uint64_t value) {
-  char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// top / bottom truncated after `digits` fraction digits: the integer part, then the
-// fraction's digits without trailing zeros. The fraction alone needs 128 bits.
+// top / bottom truncated after `digits` fraction digits, written whole before it is
+// appended: the integer part, then the fraction's digits without trailing zeros. The
+// fraction alone needs 128 bits.
 void AppendFixedPoint(std::string& out, bool negative, std::uint64_t top, std::uint64_t bottom,
                       std::int64_t digits) {
-  if (negative) out.push_back('-');
-  AppendDigits(out, top / bottom);
+  char written[48];
+  char* end = written;
+  if (negative) *end++ = '-';
+  end = std::to_chars(end, written + sizeof written, top / bottom).ptr;
   const auto count = static_cast<std::size_t>(digits);
-  auto fraction =
-      static_cast<std::uint64_t>(Uint128{top % bottom} * kPowersOfTen[count] / bottom);
-  if (fraction == 0) return;
-  char written[kMaxFractionDigits + 1];
-  written[0] = '.';
-  for (std::size_t i = count; i > 0; --i, fraction /= 10) {
-    written[i] = static_cast<char>('0' + fraction % 10);
+  auto fraction = static_cast<std::uint64_t>(Uint128{top % bottom} * kPowersOfTen[count] / bottom);
+  if (fraction != 0) {
+    *end = '.';
+    for (std::size_t i = count; i > 0; --i, fraction /= 10) {
+      end[i] = static_cast<char>('0' + fraction % 10);
+    }
+    end += count + 1;
+    while (end[-1] == '0') --end;
   }
-  std::size_t end = count + 1;
-  while (written[end - 1] == '0') --end;
   out.append(written, end);
 }
 
@@ -92,8 +89,7 @@ bool AppendWholeQuotient(std::string& out, std::int64_t dividend, std::int64_t d
     return true;
   }
   if (bottom == 1) {
-    if (negative) out.push_back('-');
-    AppendDigits(out, top);
+    AppendFixedPoint(out, negative, top, 1, 0);
     return true;
   }
   if (dividend == divisor) {
