@@ -37,8 +37,12 @@ void CompiledRule::Compile(SignState& state, bool negativeCounter) {
 
 std::optional<std::int64_t> CompiledRule::EvaluateWhole(std::int64_t counter,
                                                         std::string_view counterText) {
-  SignState& state = StateFor(counter);
-  // A text the direct evaluator does not compute has no whole value.
+  return WholeValue(StateFor(counter), counter, counterText);
+}
+
+// A text the direct evaluator does not compute has no whole value.
+std::optional<std::int64_t> CompiledRule::WholeValue(SignState& state, std::int64_t counter,
+                                                     std::string_view counterText) {
   if (!state.program || state.numbers != Numbers::kWhole) return std::nullopt;
   const std::optional<std::int64_t> whole = state.program->RunWhole(counter, counterText);
   if (!whole) {
@@ -54,7 +58,7 @@ void CompiledRule::AppendValue(std::string& out, std::int64_t counter,
     AppendEvaluation(out, Fill(counterText), std::nullopt, cancellation_);
     return;
   }
-  if (const std::optional<std::int64_t> whole = EvaluateWhole(counter, counterText)) {
+  if (const std::optional<std::int64_t> whole = WholeValue(state, counter, counterText)) {
     WholeNumbers::AppendText(out, *whole);
     return;
   }

@@ -54,6 +54,8 @@ class CompiledRule {
   };
   SignState& StateFor(std::int64_t counter);
   void Compile(SignState& state, bool negativeCounter);
+  std::optional<std::int64_t> WholeValue(SignState& state, std::int64_t counter,
+                                         std::string_view counterText);
 
   std::vector<std::string_view> pieces_;
   Cancellation cancellation_;
