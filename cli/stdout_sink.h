@@ -17,6 +17,7 @@ class StdoutSink final : public OutputSink {
   ~StdoutSink() override;
 
   bool Append(std::string_view bytes) override;
+  bool NeedsLineEnds() const override { return false; }
   // Writes what is buffered; false when writing or converting failed.
   bool Flush();
   bool Failed() const { return failed_; }

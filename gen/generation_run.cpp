@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "gen/counter_text.h"
 #include "gen/line_plan.h"
 #include "gen/line_writer.h"
 #include "gen/marker_chain.h"
@@ -57,6 +58,7 @@ std::uint64_t ShortestLine(const GenerationInput& input) {
   LineWriter writer(sink);
   plan.WriteLine({"", "", "0"}, writer);
   writer.EndLine();
+  writer.Finish();
   return line.size() + lineBreak;
 }
 
@@ -106,23 +108,22 @@ bool StreamGeneration(const GenerationInput& input, OutputSink& sink, RuleEvalua
   const bool needsRule1 = plan.Uses(Slot::Rule1) || (markerByMarker && rule1Set);
   const bool needsRule2 = plan.Uses(Slot::Rule2) || (markerByMarker && rule2Set);
   LineWriter writer(sink);
-  std::string counterText, value1, value2;
+  std::string value1, value2;
   // A 64-bit counter so that a run ending at the largest integer stops instead of wrapping.
-  for (std::int64_t i = start; i <= end; ++i) {
-    counterText.clear();
-    AppendIntegerText(counterText, static_cast<std::int32_t>(i));
+  for (CounterText counter(start); counter.Value() <= end; counter.StepUp()) {
+    const std::int64_t i = counter.Value();
     value1.clear();
-    if (needsRule1) rule1.AppendValue(value1, i, counterText);
+    if (needsRule1) rule1.AppendValue(value1, i, counter.Text());
     value2.clear();
-    if (needsRule2) rule2.AppendValue(value2, i, counterText);
-    const std::array<std::string_view, 3> values{value1, value2, counterText};
+    if (needsRule2) rule2.AppendValue(value2, i, counter.Text());
+    const std::array<std::string_view, 3> values{value1, value2, counter.Text()};
     const bool written = markerByMarker ? chain.WriteLine(input.templateText, values, writer)
                                         : plan.WriteLine(values, writer);
     if (!written || (input.lineBreaks && !writer.Append(kLineBreak)) || !writer.EndLine()) {
       return false;
     }
   }
-  return true;
+  return writer.Finish();
 }
 
 GenerationOutcome RunGeneration(const GenerationInput& input, std::uint64_t maxOutputBytes) {

@@ -65,10 +65,21 @@ void LinePlan::CutAt(std::string_view marker, Slot slot) {
   pieces_ = std::move(pieces);
 }
 
+// ForEachLiteral's walk, written out: every line takes it.
 bool LinePlan::WriteLine(const std::array<std::string_view, 3>& values, LineWriter& out) const {
-  return ForEachLiteral([&](std::string_view literal, unsigned slotAfter) {
-    return out.Append(literal) && (slotAfter == kNoSlot || out.Append(values[slotAfter]));
-  });
+  static constexpr std::size_t kMarkerSizes[] = {kRule1Marker.size(), kRule2Marker.size(),
+                                                 kCounterMarker.size()};
+  const char* literal = template_.data();
+  std::size_t length = 0;
+  for (const Piece piece : pieces_) {
+    length += piece >> 2;
+    const unsigned slotAfter = piece & 3;
+    if (slotAfter == kNoSlot) continue;
+    if (!out.Append({literal, length}) || !out.Append(values[slotAfter])) return false;
+    literal += length + kMarkerSizes[slotAfter];
+    length = 0;
+  }
+  return out.Append({literal, length});
 }
 
 RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvaluation evaluation,
@@ -77,11 +88,12 @@ RulePlan::RulePlan(std::string_view ruleText, std::string_view marker, RuleEvalu
 
 RulePlan::RulePlan(const RuleParts& parts, std::string_view marker, RuleEvaluation evaluation,
                    Cancellation cancellation)
-    : pieces_(SplitAtOccurrences(parts.expression, marker)),
-      evaluation_(evaluation),
+    : evaluation_(evaluation),
       cancellation_(cancellation),
-      format_(parts.formatText) {
-  counterOnly_ = pieces_.size() == 2 && pieces_[0].empty() && pieces_[1].empty();
+      format_(parts.formatText),
+      expression_(SplitAtOccurrences(parts.expression, marker), cancellation) {
+  constant_ = !expression_.UsesCounter();
+  counterOnly_ = parts.expression == marker;
   writesWholeValues_ = evaluation == RuleEvaluation::Direct && format_.TakesWholeValues();
 }
 
@@ -98,7 +110,7 @@ void RulePlan::AppendValue(std::string& out, std::int64_t counter, std::string_v
   }
   const std::size_t valueStart = out.size();
   AppendFreshValue(out, counter, counterText);
-  if (pieces_.size() == 1) constantValue_ = out.substr(valueStart);
+  if (constant_) constantValue_ = out.substr(valueStart);
 }
 
 // A value known as an integer is written from it, with no digits written and read back; any
@@ -107,9 +119,15 @@ void RulePlan::AppendFreshValue(std::string& out, std::int64_t counter,
                                 std::string_view counterText) {
   if (const std::optional<std::int64_t> whole = WholeValue(counter, counterText)) {
     format_.AppendWhole(out, *whole);
-  } else {
-    AppendRuleValue(out, FillExpression(counterText), format_, evaluation_, cancellation_);
+    return;
   }
+  AppendFormattedValue(out, format_, [&](std::string& value) {
+    if (evaluation_ == RuleEvaluation::Direct) {
+      expression_.AppendValue(value, counter, counterText);
+    } else {
+      value.append(EvaluateByRewriting(expression_.Fill(counterText), std::nullopt, cancellation_));
+    }
+  });
 }
 
 // The counter alone is its value; a rule the direct evaluator computes in 64 bits gives its
@@ -118,11 +136,7 @@ std::optional<std::int64_t> RulePlan::WholeValue(std::int64_t counter,
                                                  std::string_view counterText) {
   if (!writesWholeValues_) return std::nullopt;
   if (counterOnly_) return counter;
-  if (!triesWholeEvaluation_) return std::nullopt;
-  const std::optional<std::int64_t> whole =
-      EvaluateAsWhole(FillExpression(counterText), cancellation_);
-  triesWholeEvaluation_ = whole.has_value();
-  return whole;
+  return expression_.EvaluateWhole(counter, counterText);
 }
 
 }  // namespace kolvane

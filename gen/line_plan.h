@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "eval/compiled_rule.h"
 #include "gen/format/format_plan.h"
 #include "gen/format/rule_format_split.h"
 #include "gen/line_writer.h"
@@ -73,28 +74,17 @@ class RulePlan {
            Cancellation cancellation);
   void AppendFreshValue(std::string& out, std::int64_t counter, std::string_view counterText);
   std::optional<std::int64_t> WholeValue(std::int64_t counter, std::string_view counterText);
-  // The expression with the counter in it, in expression_. Inline: every value of a line
-  // asks.
-  std::string_view FillExpression(std::string_view counterText) {
-    expression_.clear();
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-      if (i > 0) expression_.append(counterText);
-      expression_.append(pieces_[i]);
-    }
-    return expression_;
-  }
 
-  std::vector<std::string_view> pieces_;
+  bool constant_ = false;  // the rule has no marker
   // Whether the expression is the marker alone, whose value is the counter.
   bool counterOnly_ = false;
   // Whether values are written from integers: the format takes them, and the direct
-  // evaluator computes them. Evaluated values are tried as integers until one is not.
+  // evaluator computes them.
   bool writesWholeValues_ = false;
-  bool triesWholeEvaluation_ = true;
   RuleEvaluation evaluation_;
   Cancellation cancellation_;
   FormatPlan format_;
-  std::string expression_;  // reused from line to line
+  CompiledRule expression_;
   // The value of a rule without its marker, the same on every line.
   std::optional<std::string> constantValue_;
 };

@@ -2,14 +2,16 @@
 
 namespace kolvane {
 
-LineWriter::LineWriter(OutputSink& sink) : sink_(sink) {
-  block_.reserve(kBlockBytes);
-}
+LineWriter::LineWriter(OutputSink& sink)
+    : sink_(sink),
+      block_(std::make_unique_for_overwrite<char[]>(kBlockBytes)),
+      needsLineEnds_(sink.NeedsLineEnds()) {}
 
 bool LineWriter::AppendPastBlock(std::string_view piece) {
   if (!HandOverBlock()) return false;
   if (piece.size() <= kBlockBytes) {
-    block_.append(piece);
+    std::memcpy(block_.get(), piece.data(), piece.size());
+    used_ = piece.size();
     return true;
   }
   going_ = sink_.Append(piece);

@@ -19,6 +19,9 @@ class OutputSink {
   virtual bool Append(std::string_view bytes) = 0;
   // The line's last piece has come. False stops the run.
   virtual bool EndLine() { return true; }
+  // False for a sink that only keeps bytes: the run may then hand it several lines in one
+  // piece, and need not tell where a line ends.
+  virtual bool NeedsLineEnds() const { return true; }
 };
 
 inline constexpr std::uint64_t kUnlimitedOutput = std::numeric_limits<std::uint64_t>::max();

@@ -1,14 +1,10 @@
 #include "eval/direct/direct_evaluation.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <vector>
 
-#include "eval/decimal/decimal.h"
-#include "eval/direct/whole_number_operators.h"
-#include "eval/shared/operator_rules.h"
+#include "eval/direct/number_kinds.h"
 #include "gen/text/digit.h"
 #include "gen/text/error_text.h"
 #include "gen/text/number_parts.h"
@@ -41,60 +37,6 @@ unsigned char ClassOf(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// Up to 18 digits fit in 63 bits, whatever they are.
-constexpr std::size_t kMaxWholeDigits = 18;
-
-// Whole numbers in 64 bits: the usual rule over a counter, computed without allocating.
-// Anything else (a fraction, a quotient, negative zero, an overflow) gives up, for the
-// exact numbers to take over.
-struct WholeNumbers {
-  using Value = std::optional<std::int64_t>;
-
-  // `number` with the signs before it folded into its own.
-  static Value Read(const NumberParts& number) {
-    const bool whole = number.fraction.empty() && number.integer.size() <= kMaxWholeDigits;
-    if (!whole || (number.negative && number.integerValue == 0)) return std::nullopt;
-    const auto value = static_cast<std::int64_t>(number.integerValue);
-    return number.negative ? -value : value;
-  }
-  static Value Apply(char op, std::int64_t left, std::int64_t right, EvaluationScope&) {
-    return ApplyWholeOperator(op, left, right);
-  }
-  // Negating zero writes "-0", which only the exact numbers hold.
-  static Value Negate(std::int64_t value) {
-    if (value == 0 || value == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
-    return -value;
-  }
-  // Giving up here only hands the text to the exact numbers.
-  static constexpr bool kFailureIsFinal = false;
-  static void AppendText(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-  }
-};
-
-// Exact decimals, each result made canonical as writing it into the text and reading it
-// back would make it.
-struct ExactNumbers {
-  using Value = std::optional<Decimal>;
-
-  static Value Read(const NumberParts& number) {
-    Decimal value;
-    value.FromParts(number);
-    return value;
-  }
-  static Value Apply(char op, const Decimal& left, const Decimal& right, EvaluationScope& scope) {
-    const double exponent = op == '^' ? ExponentValue(right) : 0.0;
-    auto result = ApplyOperatorAndKeep(op, left, right, exponent, scope);
-    if (result) result->DropSurplusFraction();
-    return result;
-  }
-  static Value Negate(const Decimal& value) { return Decimal::Negate(value); }
-  // An operation that cannot be carried out makes the rewriting give "ERR" as well.
-  static constexpr bool kFailureIsFinal = true;
-  static void AppendText(std::string& out, const Decimal& value) { value.AppendText(out); }
-};
-
 // The three levels, each left to right, a sign binding tightest, computing as it reads.
 // Groups open and close on an explicit stack, so that no depth of nesting runs out of
 // the thread's stack.
@@ -103,9 +45,10 @@ class DirectEvaluator {
  public:
   using Value = typename Numbers::Value;
 
-  DirectEvaluator(std::string_view text, EvaluationScope& scope)
+  DirectEvaluator(std::string_view text, EvaluationScope& scope, Numbers numbers = {})
       : text_(text),
         scope_(scope),
+        numbers_(numbers),
         groups_(ThreadStacks().groups),
         pending_(ThreadStacks().pending) {}
   // Leaves the stacks empty, and lets go of the memory a deeply nested text took.
@@ -181,7 +124,7 @@ class DirectEvaluator {
 
   Value Apply(char op, const Value& left, const Value& right) {
     computed_ = true;
-    Value result = Numbers::Apply(op, *left, *right, scope_);
+    Value result = numbers_.Apply(op, *left, *right, scope_);
     operationFailed_ = !result && Numbers::kFailureIsFinal;
     return result;
   }
@@ -247,7 +190,7 @@ class DirectEvaluator {
       HandOver(Handover::kGroupBeforePoint);
       return false;
     }
-    if (negated) value = Numbers::Negate(*value);
+    if (negated) value = numbers_.Negate(*value);
     return value.has_value();
   }
 
@@ -261,7 +204,7 @@ class DirectEvaluator {
         ++pos_;
         if (std::optional<NumberParts> lone = LoneNumberGroup()) {
           lone->negative = !lone->negative;
-          return Numbers::Read(*lone);
+          return numbers_.Read(*lone);
         }
         ++pos_;
         groups_.push_back(Group{.negated = true});
@@ -288,7 +231,7 @@ class DirectEvaluator {
       number.negative = text_[pos_++] == '-';
     }
     if (const Handover why = ReadDigits(number); why != Handover::kNone) return HandOver(why);
-    return Numbers::Read(number);
+    return numbers_.Read(number);
   }
 
   // The digits of a number and its fraction; why the text is handed over when no number
@@ -334,12 +277,34 @@ class DirectEvaluator {
 
   std::string_view text_;
   EvaluationScope& scope_;
+  Numbers numbers_;
   std::size_t pos_ = 0;
   std::vector<Group>& groups_;   // the whole text first, the innermost open group last
   std::vector<Value>& pending_;  // left operands waiting for their right ones, in order
   bool computed_ = false;
   bool operationFailed_ = false;
   Handover handover_ = Handover::kNone;
+};
+
+// Numbers that are only written down: each step the evaluator takes, whatever the values.
+struct StepRecorder {
+  using Value = std::optional<std::size_t>;
+
+  Value Read(const NumberParts& number) {
+    steps->push_back({EvaluationStep::Kind::kRead, '\0', number});
+    return 0;
+  }
+  Value Apply(char op, std::size_t, std::size_t, EvaluationScope&) {
+    steps->push_back({EvaluationStep::Kind::kApply, op, {}});
+    return 0;
+  }
+  Value Negate(std::size_t) {
+    steps->push_back({EvaluationStep::Kind::kNegate, '\0', {}});
+    return 0;
+  }
+  static constexpr bool kFailureIsFinal = false;
+
+  std::vector<EvaluationStep>* steps;
 };
 
 // True when it wrote the value or ERR; else `why` tells what stopped it.
@@ -364,6 +329,15 @@ std::optional<std::int64_t> EvaluateWholeDirectly(std::string_view expression,
                                                   EvaluationScope& scope) {
   DirectEvaluator<WholeNumbers> evaluator(expression, scope);
   return evaluator.Run();
+}
+
+Handover RecordDirectEvaluation(std::string_view expression, std::vector<EvaluationStep>& steps) {
+  steps.clear();
+  EvaluationScope scope;
+  DirectEvaluator<StepRecorder> evaluator(expression, scope, StepRecorder{&steps});
+  if (evaluator.Run()) return Handover::kNone;
+  // Only the shape stops a recording; a text refused while reading is refused by validation.
+  return evaluator.Why() == Handover::kNone ? Handover::kRefusedText : evaluator.Why();
 }
 
 bool IsValidExpression(std::string_view text) {

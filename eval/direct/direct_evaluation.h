@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "eval/direct/handover.h"
 #include "eval/shared/evaluation_scope.h"
+#include "gen/text/number_parts.h"
 
 namespace kolvane {
 
@@ -23,6 +25,22 @@ Handover EvaluateDirectly(std::string_view expression, EvaluationScope& scope, s
 // a lone number among them.
 std::optional<std::int64_t> EvaluateWholeDirectly(std::string_view expression,
                                                   EvaluationScope& scope);
+
+// One step of the direct evaluator, in the order it takes them: reading a number (its parts
+// viewing the text read), applying an infix operator to the two latest values, or negating
+// the latest value.
+struct EvaluationStep {
+  enum class Kind : unsigned char { kRead, kApply, kNegate };
+  Kind kind;
+  char op;             // kApply's operator
+  NumberParts number;  // kRead's number, its signs folded in
+};
+
+// The steps the direct evaluator takes on `expression`, which depend only on its characters,
+// never on its numbers' values, and in which at least one operator is applied. Fills `steps`
+// and returns Handover::kNone when the evaluator computes the text; else why it does not,
+// kRefusedText included.
+Handover RecordDirectEvaluation(std::string_view expression, std::vector<EvaluationStep>& steps);
 
 // The same verdict as ValidateExpression, without a regular expression.
 bool IsValidExpression(std::string_view text);

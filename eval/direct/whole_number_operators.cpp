@@ -19,39 +19,14 @@ std::optional<std::int64_t> WholePower(std::int64_t base, std::uint64_t count) {
   }
 }
 
-std::optional<std::int64_t> Power(std::int64_t base, std::int64_t exponent) {
+}  // namespace
+
+std::optional<std::int64_t> ApplyWholePower(std::int64_t base, std::int64_t exponent) {
   if (exponent > kMaxExactDouble || exponent < -kMaxExactDouble) return std::nullopt;
   const ExponentReading reading = ReadExponent(static_cast<double>(exponent));
   if (reading.nearZero) return 1;
   if (reading.reciprocal) return std::nullopt;
   return WholePower(base, reading.count);
-}
-
-}  // namespace
-
-std::optional<std::int64_t> ApplyWholeOperator(char op, std::int64_t left, std::int64_t right) {
-  std::int64_t result = 0;
-  switch (op) {
-    case '+':
-      if (__builtin_add_overflow(left, right, &result)) return std::nullopt;
-      return result;
-    case '-':
-      if (__builtin_sub_overflow(left, right, &result)) return std::nullopt;
-      return result;
-    case '*':
-      if (__builtin_mul_overflow(left, right, &result)) return std::nullopt;
-      return result;
-    case '%':
-      // Truncated like the quotient, so the remainder keeps the dividend's sign.
-      if (right == 0) return std::nullopt;
-      return right == -1 ? 0 : left % right;
-    case '^':
-      return Power(left, right);
-    case '~':
-      return left;
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace kolvane

@@ -34,6 +34,16 @@ std::uint64_t LongDivisionCost(std::int64_t dividendLimbs, std::int64_t divisorL
   return 30 * (quotient + divisor) + 4 * quotient * divisor;
 }
 
+// The dividend is raised by `raisedDigits`, the quotient's fraction digits and the divisor's;
+// the divisor's low zero limbs then leave both, as a power of a base below 1 has many.
+std::uint64_t RaisedQuotientCost(std::int64_t dividendLimbs, std::int64_t divisorLimbs,
+                                 std::int64_t divisorZeros, std::int64_t raisedDigits) {
+  const std::int64_t raised = raisedDigits / kLimbDigits + 1;
+  const std::int64_t limbs = dividendLimbs + std::max<std::int64_t>(raised, 0);
+  return LongDivisionCost(std::max<std::int64_t>(limbs - divisorZeros, 0),
+                          divisorLimbs - divisorZeros);
+}
+
 }  // namespace
 
 std::uint64_t SumCost(const Decimal& a, const Decimal& b) {
@@ -44,17 +54,17 @@ std::uint64_t ProductCost(const Decimal& a, const Decimal& b) {
   return LimbProductCost(Limbs(a), Limbs(b));
 }
 
-// The dividend is raised to the quotient's fraction digits and the divisor's; the
-// divisor's low zero limbs then leave both, as a power of a base below 1 has many.
 std::uint64_t QuotientCost(const Decimal& dividend, const Decimal& divisor,
                            std::int64_t fractionDigits) {
-  const std::int64_t raised =
-      (fractionDigits + divisor.FractionWidth() - dividend.FractionWidth()) / kLimbDigits + 1;
-  const auto divisorZeros = static_cast<std::int64_t>(divisor.LowZeroLimbs());
-  const std::int64_t dividendLimbs =
-      static_cast<std::int64_t>(Limbs(dividend)) + std::max<std::int64_t>(raised, 0);
-  return LongDivisionCost(std::max<std::int64_t>(dividendLimbs - divisorZeros, 0),
-                          static_cast<std::int64_t>(Limbs(divisor)) - divisorZeros);
+  return RaisedQuotientCost(static_cast<std::int64_t>(Limbs(dividend)),
+                            static_cast<std::int64_t>(Limbs(divisor)),
+                            static_cast<std::int64_t>(divisor.LowZeroLimbs()),
+                            fractionDigits + divisor.FractionWidth() - dividend.FractionWidth());
+}
+
+std::uint64_t WholeQuotientCost(std::int64_t dividendLimbs, std::int64_t divisorLimbs,
+                                std::int64_t divisorZeroLimbs, std::int64_t fractionDigits) {
+  return RaisedQuotientCost(dividendLimbs, divisorLimbs, divisorZeroLimbs, fractionDigits);
 }
 
 // Both operands are divided at the wider fraction.

@@ -1,5 +1,5 @@
 // Whole runs on arbitrary inputs over small ranges, checked against replacing the
-// markers line by line.
+// markers line by line, and against the same run evaluating every rule by rewriting.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,6 +13,8 @@
 #include "gen/text/replace_subtext.h"
 
 namespace {
+
+constexpr std::size_t kMaxRewrittenRule = 48;
 
 std::vector<std::string> Fields(std::string_view input, std::size_t count) {
   std::vector<std::string> fields(count);
@@ -60,5 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.lineBreaks) expected += "\r\n";
   }
   if (outcome.output != expected) std::abort();
+  // Rewriting a long rule may run out of its allowance where the direct evaluator does not.
+  if (input.rule1Text.size() > kMaxRewrittenRule || input.rule2Text.size() > kMaxRewrittenRule) {
+    return 0;
+  }
+  std::string rewritten;
+  kolvane::StringSink sink(rewritten);
+  kolvane::StreamGeneration(input, sink, kolvane::RuleEvaluation::RewritingOnly);
+  if (rewritten != outcome.output) std::abort();
   return 0;
 }

@@ -319,6 +319,17 @@ TEST(GenerationRunTest, RuleValuesAreErrWhileTheRunIsCancelled) {
   }
 }
 
+// A quotient of whole numbers spends counted work as well.
+TEST(GenerationRunTest, QuotientsAreErrWhileTheRunIsCancelled) {
+  std::atomic<bool> cancelled{true};
+  GenerationInput input = Input("-1", "1", "_||_;");
+  input.rule1Text = "_||_/7";
+  EXPECT_EQ(Streamed(input, RuleEvaluation::Direct, Cancellation(cancelled)), "ERR;0;ERR;");
+  cancelled = false;
+  EXPECT_EQ(Streamed(input, RuleEvaluation::Direct, Cancellation(cancelled)),
+            "-0.14285714285;0;0.14285714285;");
+}
+
 // Whole values known as integers (the counter alone, what the direct evaluator computes in 64
 // bits) are formatted from them, the rest from their texts. "(_||_)" is the counter by the
 // other way, and evaluation by rewriting always takes it: each must give the same lines, also
