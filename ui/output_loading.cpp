@@ -25,13 +25,14 @@ OutputLoading::OutputLoading(MultiLineEdit& box, std::uint64_t lineCount, std::u
 
 bool OutputLoading::Receive(std::string&& block, std::uint64_t linesDone,
                             const std::atomic<bool>& stop) {
+  received_.Add(block);
   bool first = false;
   {
     std::unique_lock lock(mutex_);
     while (arrived_.size() >= kMostWaiting && !stop && !failed_) taken_.wait_for(lock, kStopPoll);
     if (stop || failed_) return false;
     first = arrived_.empty();
-    arrived_.emplace_back(std::move(block), linesDone);
+    arrived_.push_back({std::move(block), linesDone, received_.Length()});
   }
   // One call takes in all that arrived before it runs.
   if (first)
@@ -44,29 +45,30 @@ bool OutputLoading::Show() {
   TakeArrived();
   if (failed_) return false;
   if (loader_) {
-    box_.ReplaceText(std::move(loader_), longest_.Length());
+    box_.ReplaceText(std::move(loader_), longestLine_);
   } else {
-    box_.ReplaceText(std::move(held_), longest_.Length());
+    box_.ReplaceText(std::move(held_), longestLine_);
   }
   return true;
 }
 
 void OutputLoading::TakeArrived() {
-  std::vector<std::pair<std::string, std::uint64_t>> arrived;
+  std::vector<Arrival> arrived;
   {
     const std::lock_guard lock(mutex_);
     arrived.swap(arrived_);
   }
   taken_.notify_one();
-  for (auto& [block, linesDone] : arrived) Take(std::move(block), linesDone);
+  for (Arrival& arrival : arrived) Take(std::move(arrival));
 }
 
-void OutputLoading::Take(std::string&& block, std::uint64_t linesDone) {
+void OutputLoading::Take(Arrival&& arrival) {
   if (failed_) return;
+  std::string& block = arrival.block;
   size_ += block.size();
-  longest_.Add(block);
-  if (!loader_ && MultiLineEdit::HoldsWithoutStyles(size_, longest_.Length())) {
-    loader_ = box_.CreateLoader(ExpectedSize(linesDone));
+  longestLine_ = arrival.longestLine;
+  if (!loader_ && MultiLineEdit::HoldsWithoutStyles(size_, longestLine_)) {
+    loader_ = box_.CreateLoader(ExpectedSize(arrival.linesDone));
     Utf8Blocks held;
     held.swap(held_);
     for (std::string& earlier : held) {

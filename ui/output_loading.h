@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ui/multi_line_edit.h"
@@ -35,8 +34,15 @@ class OutputLoading final : public QObject, public OutputReceiver {
   bool Show() override;
 
  private:
+  // A block with what the run's thread learnt of the text up to its end.
+  struct Arrival {
+    std::string block;
+    std::uint64_t linesDone;
+    std::size_t longestLine;
+  };
+
   void TakeArrived();
-  void Take(std::string&& block, std::uint64_t linesDone);
+  void Take(Arrival&& arrival);
   bool Load(std::string&& block);
   std::size_t ExpectedSize(std::uint64_t linesDone) const;
 
@@ -45,11 +51,12 @@ class OutputLoading final : public QObject, public OutputReceiver {
   std::uint64_t maxBytes_;
   std::mutex mutex_;
   std::condition_variable taken_;
-  std::vector<std::pair<std::string, std::uint64_t>> arrived_;  // under mutex_
+  std::vector<Arrival> arrived_;  // under mutex_
+  LongestLine received_;          // on the run's thread only: the box's thread is the slower
   std::atomic<bool> failed_{false};
   Utf8Blocks held_;
   std::size_t size_ = 0;
-  LongestLine longest_;
+  std::size_t longestLine_ = 0;
   LoaderHandle loader_;
 };
 
