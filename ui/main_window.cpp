@@ -18,6 +18,7 @@
 #include "ui/large_text.h"
 #include "ui/multi_line_edit.h"
 #include "ui/openbox_frame.h"
+#include "ui/output_loading.h"
 #include "ui/save_to_file.h"
 #include "ui/start_conversion.h"
 #include "ui/template_commands.h"
@@ -141,8 +142,9 @@ void MainWindow::SetText(EditBox box, std::string_view text) {
   line->setCursorPosition(0);
 }
 
-void MainWindow::SetOutput(Utf8Blocks&& utf8) {
-  output_->ReplaceText(std::move(utf8));
+std::unique_ptr<OutputReceiver> MainWindow::ReceiveOutput(std::uint64_t lineCount,
+                                                          std::uint64_t maxBytes) {
+  return std::make_unique<OutputLoading>(*output_, lineCount, maxBytes);
 }
 
 std::string MainWindow::GetSelectedText(EditBox box) const {

@@ -46,7 +46,8 @@ class MainWindow : public QWidget, public WindowOperations {
   void GiveFocus(EditBox box) override;
   void ShowMessage(std::string_view text) override;
   std::string_view Utf8Text(EditBox box) const override;
-  void SetOutput(Utf8Blocks&& utf8) override;
+  std::unique_ptr<OutputReceiver> ReceiveOutput(std::uint64_t lineCount,
+                                                std::uint64_t maxBytes) override;
   bool AskToSave(std::string_view text) override;
   std::optional<SaveTarget> ChooseSaveTarget() override;
   RunEnd RunInBackground(std::uint64_t lineCount,

@@ -60,10 +60,6 @@ constexpr std::size_t kStyleBlockBytes = 64 << 10;
 // later is styled, and laid out, as quickly as any.
 constexpr std::size_t kStylelessTextBytes = 16 << 20;
 
-bool NeedsStyles(std::size_t size, std::size_t longestLine) {
-  return size < kStylelessTextBytes || longestLine > kLongestWordWrappedLine;
-}
-
 }  // namespace
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QsciScintilla(parent) {
@@ -90,19 +86,43 @@ void MultiLineEdit::ReplaceText(std::string_view utf8) {
   FinishReplacing(longestLine);
 }
 
-void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks) {
+void MultiLineEdit::ReplaceText(Utf8Blocks&& blocks, std::size_t longestLine) {
   std::size_t size = 0;
-  LongestLine longest;
-  for (const std::string& block : blocks) {
-    size += block.size();
-    longest.Add(block);
-  }
-  BeginReplacing(size, longest.Length());
+  for (const std::string& block : blocks) size += block.size();
+  BeginReplacing(size, longestLine);
   for (std::string& block : blocks) {
     AppendUnannounced(block);
     std::string().swap(block);
   }
-  FinishReplacing(longest.Length());
+  FinishReplacing(longestLine);
+}
+
+bool MultiLineEdit::HoldsWithoutStyles(std::size_t size, std::size_t longestLine) {
+  return size >= kStylelessTextBytes && longestLine <= kLongestWordWrappedLine;
+}
+
+LoaderHandle MultiLineEdit::CreateLoader(std::size_t size) {
+  return LoaderHandle(reinterpret_cast<ScintillaLoader*>(
+      SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(size),
+                    static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE))));
+}
+
+void MultiLineEdit::ReplaceText(LoaderHandle loader, std::size_t longestLine) {
+  void* document = loader.release()->ConvertToDocument();
+  if (longestLine > kLongestWordWrappedLine) {
+    // A long line came after the loader was made: the text moves into a document with
+    // styles, which lay it out quickly.
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
+    UseDocument(document);
+    ReplaceText(TextBytes());
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    return;
+  }
+  replacing_ = true;
+  SetWrap(Wrap::None);
+  UseDocument(document);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+  FinishReplacing(longestLine);
 }
 
 void MultiLineEdit::BeginReplacing(std::size_t size, std::size_t longestLine) {
@@ -110,7 +130,7 @@ void MultiLineEdit::BeginReplacing(std::size_t size, std::size_t longestLine) {
   // Emptied first, so that the old text is not wrapped again on the way. A wrapping box
   // lays a text out as it arrives, before its long lines have the styles that make that
   // quick: the wrap comes after the styles.
-  UseNewDocument(size, NeedsStyles(size, longestLine));
+  UseNewDocument(size, !HoldsWithoutStyles(size, longestLine));
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   SetWrap(Wrap::None);
 }
@@ -144,13 +164,16 @@ void MultiLineEdit::FinishReplacing(std::size_t longestLine) {
 
 void MultiLineEdit::UseNewDocument(std::size_t size, bool styles) {
   const long options = styles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+  // Room for the text and one byte more: a text that fills its room exactly is moved into
+  // a larger one, and for a moment held twice.
+  UseDocument(reinterpret_cast<void*>(
+      SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size + 1), options)));
+}
+
+void MultiLineEdit::UseDocument(void* document) {
   // The code page and the line breaks belong to the document.
   const long codePage = SendScintilla(SCI_GETCODEPAGE);
   const long eolMode = SendScintilla(SCI_GETEOLMODE);
-  // Room for the text and one byte more: a text that fills its room exactly is moved into
-  // a larger one, and for a moment held twice.
-  auto* document = reinterpret_cast<void*>(
-      SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size + 1), options));
   SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
   // The box holds the one reference left.
   SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ui/scintilla_loader.h"
 #include "ui/utf8_output_sink.h"
 #include "ui/wrap_choice.h"
 
@@ -29,8 +30,17 @@ class MultiLineEdit : public QsciScintilla {
   // Replaces the whole text, UTF-8 with "\r\n" line breaks, choosing how to wrap it;
   // nothing to undo, nothing selected, the caret at the start and the view scrolled to it.
   void ReplaceText(std::string_view utf8);
-  // The same for a text in blocks, each freed once the box holds its bytes.
-  void ReplaceText(Utf8Blocks&& blocks);
+  // The same for a text in blocks, each freed once the box holds its bytes; the text's
+  // longest line is given.
+  void ReplaceText(Utf8Blocks&& blocks, std::size_t longestLine);
+  // Whether a text of `size` bytes whose longest line has `longestLine` bytes is held
+  // without a style for each byte, as a text from CreateLoader is.
+  static bool HoldsWithoutStyles(std::size_t size, std::size_t longestLine);
+  // A document without styles, with room for `size` bytes, that takes its text in piece by
+  // piece without the box; nothing when memory ran out.
+  LoaderHandle CreateLoader(std::size_t size);
+  // The same as the other ReplaceText for the loader's text; its longest line is given.
+  void ReplaceText(LoaderHandle loader, std::size_t longestLine);
   // The whole text and the selected text as UTF-8 with "\r\n" line breaks; the whole text
   // stays valid until the next change.
   std::string_view TextBytes() const;
@@ -74,6 +84,8 @@ class MultiLineEdit : public QsciScintilla {
   // An empty document in place of the current one, with room for `size` bytes, and a style
   // for each byte only when `styles` holds.
   void UseNewDocument(std::size_t size, bool styles);
+  // `document`, with its reference, in place of the current one.
+  void UseDocument(void* document);
   void Inserted(int position, int length, int linesAdded);
   int TextWidth() const;
   void SetWrap(Wrap wrap);

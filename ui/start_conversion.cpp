@@ -1,7 +1,7 @@
 #include "ui/start_conversion.h"
 
+#include <memory>
 #include <new>
-#include <utility>
 
 #include "gen/generation_run.h"
 #include "ui/background_run.h"
@@ -46,9 +46,9 @@ std::string OutputTooLargeMessage(std::uint64_t maxOutputBytes) {
 // The run's output in memory, as 转换后 holds it; false when it would pass `maxOutputBytes`
 // or memory ran out, which both stop the run at once.
 bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputBytes,
-                        Utf8Blocks& output, RunProgress& progress) {
+                        OutputReceiver& output, RunProgress& progress) {
   try {
-    Utf8OutputSink bounded(output, maxOutputBytes);
+    Utf8OutputSink bounded(output, maxOutputBytes, progress.cancelled);
     ProgressSink sink(bounded, progress);
     const Cancellation cancellation(progress.cancelled);
     if ((StreamGeneration(input, sink, RuleEvaluation::Direct, cancellation) && bounded.Finish()) ||
@@ -57,7 +57,6 @@ bool GenerateIntoMemory(const GenerationInput& input, std::uint64_t maxOutputByt
     }
   } catch (const std::bad_alloc&) {
   }
-  Utf8Blocks().swap(output);
   return false;
 }
 
@@ -72,16 +71,14 @@ void StartConversion(WindowOperations& window, std::uint64_t maxOutputBytes) {
   }
   {
     const WaitCursor wait;
-    Utf8Blocks output;
+    const std::uint64_t lineCount = LineCount(input);
+    const std::unique_ptr<OutputReceiver> output = window.ReceiveOutput(lineCount, maxOutputBytes);
     bool fits = true;
-    const RunEnd end = window.RunInBackground(LineCount(input), [&](RunProgress& progress) {
-      fits = GenerateIntoMemory(input, maxOutputBytes, output, progress);
+    const RunEnd end = window.RunInBackground(lineCount, [&](RunProgress& progress) {
+      fits = GenerateIntoMemory(input, maxOutputBytes, *output, progress);
     });
     if (end == RunEnd::Cancelled) return;
-    if (fits) {
-      window.SetOutput(std::move(output));
-      return;
-    }
+    if (fits && output->Show()) return;
   }
   if (window.AskToSave(OutputTooLargeMessage(maxOutputBytes))) SaveRunToFile(window, input);
 }

@@ -18,8 +18,9 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-Utf8OutputSink::Utf8OutputSink(Utf8Blocks& target, std::uint64_t maxBytes)
-    : target_(target), maxBytes_(maxBytes), converter_(kEngineEncoding, "UTF-8") {
+Utf8OutputSink::Utf8OutputSink(OutputReceiver& target, std::uint64_t maxBytes,
+                               const std::atomic<bool>& stop)
+    : target_(target), maxBytes_(maxBytes), stop_(stop), converter_(kEngineEncoding, "UTF-8") {
   pending_.reserve(kBlockBytes + kBlockBytes / 8);
 }
 
@@ -32,8 +33,13 @@ bool Utf8OutputSink::Append(std::string_view line) {
   return (pending_.size() < kBlockBytes && !mayPassBound) || ConvertPending();
 }
 
+bool Utf8OutputSink::EndLine() {
+  ++linesDone_;
+  return true;
+}
+
 bool Utf8OutputSink::Finish() {
-  return pending_.empty() || ConvertPending();
+  return (pending_.empty() || ConvertPending()) && (block_.empty() || HandOver());
 }
 
 bool Utf8OutputSink::ConvertPending() {
@@ -48,25 +54,32 @@ bool Utf8OutputSink::ConvertPending() {
     }
     utf8 = converted_;
   }
-  const bool fits = written_ + utf8.size() <= maxBytes_;
-  if (fits) Write(utf8);
+  const bool fits = written_ + utf8.size() <= maxBytes_ && Write(utf8);
   pending_.clear();
+  linesConverted_ = linesDone_;
   return fits;
 }
 
-void Utf8OutputSink::Write(std::string_view utf8) {
+bool Utf8OutputSink::Write(std::string_view utf8) {
   while (!utf8.empty()) {
-    if (target_.empty() || target_.back().size() == kOutputBlockBytes) {
+    if (block_.capacity() == 0) {
       // Room for what the bound still allows, up to a block.
-      target_.emplace_back().reserve(static_cast<std::size_t>(
+      block_.reserve(static_cast<std::size_t>(
           std::min<std::uint64_t>(kOutputBlockBytes, maxBytes_ - written_)));
     }
-    std::string& block = target_.back();
-    const std::size_t part = std::min(kOutputBlockBytes - block.size(), utf8.size());
-    block.append(utf8.substr(0, part));
+    const std::size_t part = std::min(kOutputBlockBytes - block_.size(), utf8.size());
+    block_.append(utf8.substr(0, part));
     written_ += part;
     utf8.remove_prefix(part);
+    if (block_.size() == kOutputBlockBytes && !HandOver()) return false;
   }
+  return true;
+}
+
+bool Utf8OutputSink::HandOver() {
+  std::string full;
+  full.swap(block_);
+  return target_.Receive(std::move(full), linesConverted_, stop_);
 }
 
 }  // namespace kolvane

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "ui/background_run.h"
 #include "ui/file_output.h"
-#include "ui/utf8_output_sink.h"
+#include "ui/output_receiver.h"
 
 namespace kolvane {
 
@@ -44,9 +45,10 @@ class WindowOperations {
   // a multi-line box's text as the box holds it, UTF-8 with "\r\n" line breaks, valid until
   // the text changes;
   virtual std::string_view Utf8Text(EditBox box) const = 0;
-  // SetText for 转换后 with a run's output already in that form, each block freed once the
-  // box holds it;
-  virtual void SetOutput(Utf8Blocks&& utf8) = 0;
+  // SetText for 转换后 with a run's output already in that form, taken in while the run of
+  // `lineCount` lines and at most `maxBytes` goes on;
+  virtual std::unique_ptr<OutputReceiver> ReceiveOutput(std::uint64_t lineCount,
+                                                        std::uint64_t maxBytes) = 0;
   // the too-large question: true when the user chose to save to a file;
   virtual bool AskToSave(std::string_view text) = 0;
   // the file to save into, or nothing when the user cancelled;

@@ -91,6 +91,12 @@ Wrap ChooseWrap(std::string_view utf8, const QFontMetrics& font, int tabWidth, i
 
 Wrap ChooseWrap(std::string_view utf8, std::size_t longestLine, const QFontMetrics& font,
                 int tabWidth, int width) {
+  // Lines too short to reach the width with the widest advance of any byte need no look at
+  // the text, which may be of hundreds of megabytes.
+  const std::array<int, 128> advances = AsciiAdvances(font, tabWidth);
+  const int widestAny =
+      std::max(font.maxWidth(), *std::max_element(advances.begin(), advances.end()));
+  if (ChooseWrap(longestLine, widestAny, width) == Wrap::None) return Wrap::None;
   const Wrap quick = ChooseWrap(longestLine, WidestAdvance(utf8, font, tabWidth), width);
   if (quick != Wrap::Words) return quick;
   return WidestLineBound(utf8, font, tabWidth) > width ? Wrap::Words : Wrap::None;

@@ -28,10 +28,30 @@ std::string_view FakeWindow::Utf8Text(EditBox box) const {
   return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 
-void FakeWindow::SetOutput(Utf8Blocks&& utf8) {
-  std::string whole;
-  for (const std::string& block : utf8) whole += block;
-  SetText(EditBox::Output, EngineTextOfUtf8(whole));
+namespace {
+
+// Joins the blocks, and sets 转换后's text from them when shown.
+class JoiningReceiver final : public OutputReceiver {
+ public:
+  explicit JoiningReceiver(FakeWindow& window) : window_(window) {}
+  bool Receive(std::string&& block, std::uint64_t, const std::atomic<bool>&) override {
+    whole_ += block;
+    return true;
+  }
+  bool Show() override {
+    window_.SetText(EditBox::Output, EngineTextOfUtf8(whole_));
+    return true;
+  }
+
+ private:
+  FakeWindow& window_;
+  std::string whole_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputReceiver> FakeWindow::ReceiveOutput(std::uint64_t, std::uint64_t) {
+  return std::make_unique<JoiningReceiver>(*this);
 }
 
 bool FakeWindow::AskToSave(std::string_view text) {

@@ -95,6 +95,10 @@ TEST(ChooseWrapTest, WrapsATextOnlyWhenOneOfItsLinesCanBeTooWide) {
       {line + line, bound - 1, Wrap::Words},
       {line + line, quick, Wrap::None},
       {std::string(kLongestWordWrappedLine + 1, 'i'), 1 << 30, Wrap::Anywhere},
+      // Narrow characters fit whether the width leaves room for the widest glyph or not.
+      {"iii\r\nii", 3 * font.maxWidth(), Wrap::None},
+      {"iii\r\nii", 3 * font.horizontalAdvance(u'i'), Wrap::None},
+      {"iii\r\nWW", 2 * font.horizontalAdvance(u'W') - 1, Wrap::Words},
   };
   for (const auto& c : cases) EXPECT_EQ(ChooseWrap(c.text, font, 8, c.width), c.wrap) << c.width;
 }
@@ -248,7 +252,7 @@ TEST_F(WindowTest, ALargeOutputKeepsStylesOnlyForLongLines) {
     std::string whole;
     for (const std::string& block : c.blocks) whole += block;
     Utf8Blocks blocks = c.blocks;
-    Window().SetOutput(std::move(blocks));
+    output->ReplaceText(std::move(blocks), LongestLineLength(whole));
     EXPECT_EQ(output->TextBytes(), whole);
     EXPECT_EQ(output->lines(), static_cast<int>(std::count(whole.begin(), whole.end(), '\n')) + 1);
     EXPECT_EQ(output->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS), c.options);

@@ -9,6 +9,18 @@
 namespace kolvane {
 namespace {
 
+// Keeps the blocks as they come.
+class BlockList final : public OutputReceiver {
+ public:
+  bool Receive(std::string&& block, std::uint64_t, const std::atomic<bool>&) override {
+    blocks.push_back(std::move(block));
+    return true;
+  }
+  bool Show() override { return true; }
+
+  Utf8Blocks blocks;
+};
+
 // The sink gives what the conversion of the whole text gives, and counts its UTF-8 bytes
 // against the bound.
 TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
@@ -31,8 +43,9 @@ TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Utf8Blocks blocks;
-    Utf8OutputSink sink(blocks, c.maxBytes);
+    BlockList received;
+    const std::atomic<bool> never{false};
+    Utf8OutputSink sink(received, c.maxBytes, never);
     bool fits = true;
     std::string engine;
     for (const std::string& line : c.lines) {
@@ -43,7 +56,7 @@ TEST(Utf8OutputSinkTest, GivesTheUtf8OfTheLinesUpToTheBound) {
     EXPECT_EQ(fits, c.fits);
     if (!c.fits) continue;
     std::string utf8;
-    for (const std::string& block : blocks) {
+    for (const std::string& block : received.blocks) {
       EXPECT_LE(block.size(), kOutputBlockBytes);
       utf8 += block;
     }
