@@ -16,6 +16,15 @@
 namespace kolvane::testing {
 namespace {
 
+// A fake window whose boxes hold a range and a template, as a user fills them for a run.
+struct RunWindow : FakeWindow {
+  RunWindow(std::string_view templateText, std::string_view start, std::string_view end) {
+    SetText(EditBox::Template, templateText);
+    SetText(EditBox::Start, start);
+    SetText(EditBox::End, end);
+  }
+};
+
 TEST_F(WindowTest, ConvertsWhatWasTypedIntoTheBoxes) {
   Commit(QStringLiteral("第_|_行："));
   Type("x");
@@ -39,11 +48,8 @@ TEST_F(WindowTest, ConvertsWhatWasTypedIntoTheBoxes) {
 }
 
 TEST(StartConversionTest, ReplacesTheWholeOutput) {
-  FakeWindow window;
+  RunWindow window("a_|_", "2", "3");
   window.SetText(EditBox::Output, "old");
-  window.SetText(EditBox::Template, "a_|_");
-  window.SetText(EditBox::Start, "2");
-  window.SetText(EditBox::End, "3");
   StartConversion(window, kMaxWindowOutputBytes);
   EXPECT_EQ(window.GetText(EditBox::Output), "a2a3");
 
@@ -78,10 +84,7 @@ TEST(StartConversionTest, MissingInputShowsItsMessageThenFocusesTheEmptyBox) {
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.message.toStdString());
-    FakeWindow window;
-    window.SetText(EditBox::Start, expected.start);
-    window.SetText(EditBox::End, expected.end);
-    window.SetText(EditBox::Template, expected.templateText);
+    RunWindow window(expected.templateText, expected.start, expected.end);
     window.SetText(EditBox::Output, "kept");
     StartConversion(window, kMaxWindowOutputBytes);
     ASSERT_EQ(window.messages.size(), 1u);
@@ -105,10 +108,7 @@ TEST_F(WindowTest, AMissingInputsBoxGetsTheFocusOnceTheMessageIsClosed) {
 }
 
 TEST(StartConversionTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) {
-  FakeWindow window;
-  window.SetText(EditBox::Template, "a_|_b");
-  window.SetText(EditBox::Start, "8");
-  window.SetText(EditBox::End, "10");
+  RunWindow window("a_|_b", "8", "10");
   StartConversion(window, 10);
   EXPECT_EQ(window.GetText(EditBox::Output), "a8ba9ba10b");  // exactly at the limit
   EXPECT_TRUE(window.messages.empty());
@@ -136,11 +136,8 @@ TEST(StartConversionTest, AnOutputPastTheLimitKeepsTheOutputBoxAndOffersToSave) 
 }
 
 TEST(StartConversionTest, ACancelledRunChangesNothing) {
-  FakeWindow window;
+  RunWindow window("a_|_b", "1", "3");
   window.cancelRuns = true;
-  window.SetText(EditBox::Template, "a_|_b");
-  window.SetText(EditBox::Start, "1");
-  window.SetText(EditBox::End, "3");
   window.SetText(EditBox::Output, "kept");
   StartConversion(window, kMaxWindowOutputBytes);
   EXPECT_EQ(window.GetText(EditBox::Output), "kept");
